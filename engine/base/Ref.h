@@ -1,0 +1,120 @@
+#pragma once
+
+#include <concepts>
+#include <cstddef>
+#include <memory>
+#include <utility>
+
+namespace engine {
+
+/// Base of every counted object. Main thread only.
+///
+/// Objects are born through make() or makeInitialised() and belong to the autorelease pool until the
+/// frame ends. Whatever keeps one longer holds a RefPtr; whatever must not keep it alive holds a WeakRef.
+class Ref
+{
+public:
+    Ref() = default;
+    Ref(const Ref&) = delete;
+    Ref& operator=(const Ref&) = delete;
+    virtual ~Ref();
+
+    void retain() { ++m_count; }
+    void release();
+    /// Hands one count to the pool, which releases it at the end of the frame.
+    void autorelease();
+    int getReferenceCount() const { return m_count; }
+
+private:
+    template <class T>
+    friend class WeakRef;
+
+    const std::shared_ptr<bool>& aliveFlag();
+
+    int m_count = 1;
+    std::shared_ptr<bool> m_alive;
+};
+
+/// Releases what the pool holds, including anything that the dying objects put into it.
+void drainAutoreleasePool();
+
+/// An owning pointer. It converts to and from the plain pointer, which never owns.
+template <class T>
+class RefPtr
+{
+public:
+    RefPtr() = default;
+    RefPtr(T* object) : m_object(object)
+    {
+        if (m_object)
+            m_object->retain();
+    }
+    RefPtr(const RefPtr& other) : RefPtr(other.m_object) {}
+    RefPtr(RefPtr&& other) noexcept : m_object(std::exchange(other.m_object, nullptr)) {}
+    template <class U>
+    RefPtr(const RefPtr<U>& other) requires std::convertible_to<U*, T*> : RefPtr(other.get())
+    {}
+    ~RefPtr() { reset(); }
+
+    RefPtr& operator=(RefPtr other) noexcept
+    {
+        std::swap(m_object, other.m_object);
+        return *this;
+    }
+
+    void reset()
+    {
+        if (T* object = std::exchange(m_object, nullptr))
+            object->release();
+    }
+
+    T* get() const { return m_object; }
+    T* operator->() const { return m_object; }
+    T& operator*() const { return *m_object; }
+    operator T*() const { return m_object; }
+
+private:
+    T* m_object = nullptr;
+};
+
+/// A handle that goes null when its object starts to die, so that a late callback cannot touch it.
+template <class T>
+class WeakRef
+{
+public:
+    WeakRef() = default;
+    WeakRef(T* object) : m_object(object), m_alive(object ? object->aliveFlag() : nullptr) {}
+
+    T* get() const { return m_alive && *m_alive ? m_object : nullptr; }
+    T* operator->() const { return get(); }
+    operator T*() const { return get(); }
+
+private:
+    T* m_object = nullptr;
+    std::shared_ptr<bool> m_alive;
+};
+
+/// Constructs an autoreleased object.
+template <class T, class... Args>
+T* make(Args&&... args)
+{
+    T* object = new T(std::forward<Args>(args)...);
+    object->autorelease();
+    return object;
+}
+
+/// Builds an object in two phases: the default constructor, then `init(args...)`. Gives it
+/// autoreleased, or null when `init` fails.
+template <class T, class... Args>
+T* makeInitialised(Args&&... args)
+{
+    T* object = new T();
+    if (!object->init(std::forward<Args>(args)...)) {
+        object->release();
+        return nullptr;
+    }
+    object->autorelease();
+    return object;
+}
+
+} // namespace engine
