@@ -1,0 +1,42 @@
+#pragma once
+
+/// The kinds of animation. A kind and an id name the files of one.
+enum eAnimTypeID : int {
+    ANIM_TYPE_NONE = 0,
+    ANIM_TYPE_BULLET = 1,
+    ANIM_TYPE_EFFECT = 2,
+    ANIM_TYPE_HERO = 3,
+    ANIM_TYPE_BOSS = 4,
+    ANIM_TYPE_MONSTER = 5,
+    ANIM_TYPE_SOLDIER = 6,
+    ANIM_TYPE_BUILDING = 7,
+    ANIM_TYPE_HERO_SKILL = 8,
+    ANIM_TYPE_GUIDANCE = 9,
+    ANIM_TYPE_BATTLE_GOLD = 10,
+    ANIM_TYPE_SMALL_SKILL = 11,
+};
+
+/// The ids of the kind ANIM_TYPE_EFFECT.
+enum eEffectId : int {
+    EFFECT_GUIDE_FINGER = 0,
+    EFFECT_HP_GUIDE = 1,
+    EFFECT_SKILL_1011 = 2,
+    EFFECT_SKILL_1021 = 3,
+    EFFECT_SKILL_1031 = 4,
+    EFFECT_SKILL_1041 = 5,
+    EFFECT_SKILL_1051 = 6,
+    EFFECT_SKILL_1061 = 7,
+    EFFECT_SKILL_1071 = 8,
+    EFFECT_SKILL_1081 = 9,
+    EFFECT_SKILL_1091 = 10,
+    EFFECT_SKILL_1101 = 11,
+    EFFECT_BATTLE_TIP = 12,
+    EFFECT_DEATH = 13,
+    EFFECT_HERO_LEVEL_UP = 14,
+    EFFECT_GAME_ARROW = 15,
+    EFFECT_BOOM = 16,
+    EFFECT_LOGO = 17,
+    EFFECT_EQUIP_LEVEL_UP = 18,
+    EFFECT_GUIDANCE = 19,
+    EFFECT_HIT = 20,
+};

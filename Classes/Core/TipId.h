@@ -1,0 +1,44 @@
+#pragma once
+
+/// The floating tips. Each shows the picture "Tips_<id>.png".
+enum eTipId : int {
+    // From the server client
+    TIP_WAIT = 1,
+    TIP_NOT_LOGGED_IN = 2,
+    TIP_AUTH_CODE_TOO_OFTEN = 5,
+    TIP_AUTH_CODE_NO_CHANCE = 6,
+    TIP_AUTH_CODE_INVALID = 7,
+    TIP_AUTH_CODE_TIMEOUT = 8,
+    TIP_ERROR_TELEPHONE = 10,
+    TIP_AUTH_CODE_SENT = 11,
+    TIP_BIND_DONE = 12,
+    TIP_ORDER_FAILED = 13,
+    TIP_FREE_DRAW_REPEATED = 14,
+
+    // From the game's rules
+    TIP_ALREADY_SIGNED = 7001,
+    TIP_LEVEL_CAP = 7002,
+    TIP_PREV_SOLDIER_LOCKED = 7004,
+    TIP_NO_SOLDIER = 7005,
+    TIP_SKILL2_LOCKED = 7006,
+    TIP_NO_VITALITY = 7007,
+    TIP_GOLD_BUY_LIMIT = 7008,
+    TIP_SENSITIVE_NAME = 7009,
+    TIP_NO_CHALLENGE_LEFT = 7010,
+    TIP_NOT_ENOUGH_ITEM = 7011,
+    TIP_NO_EXP_ITEM = 7012,
+    TIP_NO_GOLD = 7014,
+    TIP_NO_DIAMOND = 7015,
+    TIP_GOLD_BOUGHT = 7016, ///< with the amount
+    TIP_BATTLE_LOCKED = 7018,
+    TIP_FOOD_BUY_LIMIT = 7020,
+    TIP_PAY_DONE = 7021,
+    TIP_FOOD_BOUGHT = 7022, ///< with the amount
+    TIP_SKILL3_LOCKED = 7023,
+    TIP_NO_SWEEP_CARD = 7025,
+    TIP_FEATURE_LOCKED = 7026, ///< with the stage that opens it
+    TIP_DRAW_CLOSED = 7027,
+    TIP_EXCHANGE_CODE_INVALID = 7029,
+    TIP_EXCHANGE_CODE_OK = 7030,
+    TIP_DRAW_NEEDS_KILLS = 7031,
+};

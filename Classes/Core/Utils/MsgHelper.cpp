@@ -1,0 +1,43 @@
+#include "Classes/Core/Utils/MsgHelper.h"
+
+namespace ZQ_Game {
+namespace {
+
+void deliver(MsgData* message)
+{
+    (void)message; // TODO(wire): NotificationCenter post (GAME_MESSAGE_KEY, message)
+}
+
+} // namespace
+
+void MsgHelper::postNotification(eMsgType type, int param, Ref* obj)
+{
+    deliver(MsgData::create(type, param, obj));
+}
+
+void MsgHelper::delayPostNotification(int frames, eMsgType type, int param, Ref* obj)
+{
+    MsgData* message = MsgData::create(type, param, obj);
+    if (frames > 0)
+        message->setSendFrame(m_frame + frames);
+    m_pending.emplace_back(message);
+}
+
+void MsgHelper::logic()
+{
+    ++m_frame;
+    // Listeners queue messages of their own, which must wait for the next call.
+    std::vector<RefPtr<MsgData>> notDue;
+    for (RefPtr<MsgData>& message : std::exchange(m_pending, {})) {
+        if (message->getSendFrame() > m_frame) {
+            notDue.push_back(std::move(message));
+            continue;
+        }
+        // TODO(wire): if (message->getType() == MSG_PAY_SUCCESS)
+        // GameData::handlePaySuccess(message->getParam())
+        deliver(message);
+    }
+    m_pending.insert(m_pending.end(), notDue.begin(), notDue.end());
+}
+
+} // namespace ZQ_Game
