@@ -1,0 +1,90 @@
+#pragma once
+
+/// The record's counters. The numbers are also the item ids of gold and vitality.
+enum eConsumeType : int {
+    CONSUME_GOLD = 1,
+    CONSUME_VITALITY = 6,
+};
+
+enum eGameType : int {
+    GAME_TYPE_NONE = 0, ///< no battle is running
+    GAME_TYPE_NORMAL = 1,
+    GAME_TYPE_BOSS = 2,
+    GAME_TYPE_ENDLESS = 3,
+    GAME_TYPE_BOUNTY = 4,
+};
+
+/// The Type column of the equipment table, named after the figure that it raises.
+enum eEquipType : int {
+    EQUIP_MAX_ENERGY = 1,
+    EQUIP_MAX_MANA = 2,
+    EQUIP_ENERGY_RECOVER = 3,
+    EQUIP_MANA_RECOVER = 4,
+};
+
+enum eBuyGoldFoodType : int {
+    BUY_GOLD_DATE = 1,
+    BUY_GOLD_COUNT = 2,
+    BUY_FOOD_DATE = 3,
+    BUY_FOOD_COUNT = 4,
+};
+
+/// The two halves of the time from which vitality regenerates.
+enum eVitStampPart : int {
+    VIT_STAMP_DAY = 1,
+    VIT_STAMP_SECOND = 2,
+};
+
+enum eUserLevel : int {
+    USER_LEVEL_NONE = 0,
+};
+
+namespace ZQ_Game {
+
+inline constexpr int ITEM_GOLD = CONSUME_GOLD;
+inline constexpr int ITEM_SOLDIER_CHIP = 3;
+inline constexpr int ITEM_SWEEP_CARD = 4;
+inline constexpr int ITEM_VITALITY = CONSUME_VITALITY;
+inline constexpr int ITEM_EXP_SMALL = 11;
+inline constexpr int ITEM_EXP_MEDIUM = 12;
+inline constexpr int ITEM_EXP_LARGE = 13;
+/// Equipment materials lie between this id and the fragments.
+inline constexpr int ITEM_MATERIAL_BASE = 100;
+inline constexpr int ITEM_FRAGMENT_BASE = 1000;
+
+constexpr int fragmentItemOf(int heroId)
+{
+    return ITEM_FRAGMENT_BASE + heroId;
+}
+
+/// Gold and vitality are counters of the record; every other item lies in the backpack.
+constexpr bool isCounterItem(int itemId)
+{
+    return itemId == ITEM_GOLD || itemId == ITEM_VITALITY;
+}
+
+inline constexpr int STAGE_ENDLESS = 0;
+inline constexpr int LAST_NORMAL_STAGE = 1000;
+inline constexpr int FIRST_BOSS_STAGE = 1001;
+inline constexpr int LAST_BOSS_STAGE = 3000;
+inline constexpr int FIRST_BOUNTY_STAGE = 3001;
+inline constexpr int STAGES_PER_CHAPTER = 15;
+
+/// Higher task ids are achievements.
+inline constexpr int LAST_DAILY_TASK = 100;
+
+inline constexpr int DEFAULT_HERO = 1;
+inline constexpr int DEFAULT_SOLDIER = 1;
+inline constexpr int SQUAD_SLOTS = 4;
+inline constexpr int HERO_SKILLS = 3;
+inline constexpr int HERO_EQUIPMENT_PIECES = 4;
+inline constexpr int MAX_HERO_STAR = 5;
+inline constexpr int STORE_SLOTS = 6;
+/// What a spin of the lucky wheel costs, in monsters killed.
+inline constexpr int DRAW_POINTS = 100;
+
+/// What GameData::getShowAorB() answers.
+inline constexpr int VARIANT_A = 1;
+inline constexpr int VARIANT_B = 2;
+
+} // namespace ZQ_Game
