@@ -130,7 +130,7 @@ TEST(Tools, TheScramblerDependsOnPositionAndIsItsOwnInverse)
 
 TEST(Tools, SavesFilesAndReadsThemAsBase64)
 {
-    const TempDir dir;
+    const ::TempDir dir;
     saveFileData("a much longer text", dir.path("a"));
     saveFileData("Arlo", dir.path("a"));
 

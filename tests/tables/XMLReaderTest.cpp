@@ -27,8 +27,8 @@ protected:
         return internal::GetCapturedStderr();
     }
 
-    TempDir m_resources;
-    TempDir m_saves;
+    ::TempDir m_resources;
+    ::TempDir m_saves;
 };
 
 TEST(XMLReader, ConvertsEachColumnTypeAndDefaultsTheMissingOnes)
