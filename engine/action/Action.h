@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+
+namespace engine {
+
+class Node;
+
+/// A change to a node that takes a fixed time, possibly none. The ready-made ones are in Actions.h; a new
+/// kind overrides update(), and onStart() to note where the node starts from.
+class Action : public Ref
+{
+public:
+    explicit Action(float duration = 0) : m_duration(std::max(duration, 0.f)) {}
+
+    float getDuration() const { return m_duration; }
+    int getTag() const { return m_tag; }
+    void setTag(int tag) { m_tag = tag; }
+    /// The node that it was last started on.
+    Node* getTarget() const { return m_target; }
+    bool isRunning() const { return m_running; }
+
+    // For whatever runs the action: a node, or an action that is made of others.
+
+    /// Begins, from the start, on `target`.
+    void start(Node* target);
+    /// Lets `dt` seconds pass. True when the action has reached its end.
+    virtual bool advance(float dt);
+    /// Applies the state at progress `t`, which goes from 0 to 1; an ease may overshoot either end.
+    virtual void update(float t) = 0;
+    /// Ends it, whether or not it is complete.
+    void stop();
+
+protected:
+    void setDuration(float seconds) { m_duration = std::max(seconds, 0.f); }
+
+    virtual void onStart() {}
+    virtual void onStop() {}
+
+private:
+    Node* m_target = nullptr;
+    double m_elapsed = 0;
+    float m_duration;
+    int m_tag = -1;
+    bool m_running = false;
+};
+
+/// Base of the relative moves. They add to whatever else moves the node meanwhile.
+class MoveAction : public Action
+{
+public:
+    using Action::Action;
+
+    void update(float t) override;
+
+protected:
+    void onStart() override;
+    /// How far from its start the node is at progress `t`.
+    virtual Vec2 offsetAt(float t) const = 0;
+
+private:
+    Vec2 m_start;
+    Vec2 m_lastSet;
+};
+
+} // namespace engine

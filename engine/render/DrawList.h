@@ -1,0 +1,98 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+
+#include <array>
+#include <span>
+#include <vector>
+
+namespace engine {
+
+class SpriteFrame;
+class Texture;
+
+enum class Blend { Normal, Additive };
+
+/// How a shape is coloured. A plain Color converts to it.
+struct Paint
+{
+    Paint(Color tint = {}, Blend mode = Blend::Normal, float flashAmount = 0)
+        : color(tint), blend(mode), flash(flashAmount)
+    {}
+
+    Color color;
+    Blend blend;
+    /// From 0 to 1: lights the picture up towards white.
+    float flash;
+};
+
+/// One frame's drawing as plain data: quads in output pixels, in batches that share a texture and a clip
+/// rectangle. Nodes fill it and a window shows it. What lies outside the clip is left out.
+///
+/// Every `transform` leads to output pixels: it is a DrawState's, or that times something local. Colours
+/// are stored premultiplied, which lets normal and additive quads share a batch.
+class DrawList
+{
+public:
+    struct Vertex
+    {
+        Vec2 position;
+        Color color;
+        Vec2 uv;
+    };
+
+    struct Batch
+    {
+        /// Null for plain colour.
+        RefPtr<Texture> texture;
+        Rect clip;
+        int firstQuad = 0;
+        int quadCount = 0;
+    };
+
+    /// Corners in order around the shape.
+    using Corners = std::array<Vec2, 4>;
+
+    DrawList();
+    ~DrawList();
+
+    /// Empties the list. `pixelsPerPoint` is the output's scale, at which text is rasterised.
+    void reset(Size outputSize, float pixelsPerPoint = 1);
+
+    /// The picture at its own size, with its bottom left at the origin.
+    void addFrame(const SpriteFrame& frame, const Affine& transform, const Paint& paint);
+    /// The picture stretched over `target`.
+    void addFrame(const SpriteFrame& frame, const Rect& target, const Affine& transform, const Paint& paint);
+    /// `part` of the picture, in points from its bottom left, stretched over `target`.
+    void addFramePart(const SpriteFrame& frame, const Rect& part, const Rect& target, const Affine& transform,
+                      const Paint& paint);
+    /// Borders that do not fit into `target` shrink to do so.
+    void addNineSlice(const SpriteFrame& frame, const Insets& insets, const Rect& target,
+                      const Affine& transform, const Paint& paint);
+    void addRect(const Rect& rect, const Affine& transform, const Paint& paint);
+    /// The general form, with corners in output pixels. A triangle repeats its last corner.
+    void addQuad(Texture* texture, const Corners& corners, const Corners& uvs, const Paint& paint);
+
+    /// Narrows the clip to the upright box around `rect`, until the matching popClip().
+    void pushClip(const Rect& rect, const Affine& transform);
+    void popClip();
+    /// Whether any of `rect` could show: for skipping costly work, such as posing a rig.
+    bool isVisible(const Rect& rect, const Affine& transform) const;
+
+    float getPixelsPerPoint() const { return m_pixelsPerPoint; }
+    /// Four to a quad.
+    std::span<const Vertex> getVertices() const { return m_vertices; }
+    std::span<const Batch> getBatches() const { return m_batches; }
+
+private:
+    void append(Texture* texture, const Corners& corners, const Corners& uvs, Color premultiplied);
+
+    std::vector<Vertex> m_vertices;
+    std::vector<Batch> m_batches;
+    Rect m_clip;
+    std::vector<Rect> m_outerClips;
+    float m_pixelsPerPoint = 1;
+};
+
+} // namespace engine

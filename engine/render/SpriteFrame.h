@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+
+namespace engine {
+
+class Texture;
+
+/// A picture: a whole texture, or a piece of a sheet whose transparent margins may have been trimmed.
+/// It keeps its texture alive, whatever the caches do.
+class SpriteFrame final : public Ref
+{
+public:
+    /// Where a sheet holds a picture, in pixels.
+    struct Packing
+    {
+        /// From the sheet's top left; the size is that of the upright picture.
+        Rect frame;
+        /// From the centre of the untrimmed picture to the centre of what was kept, y up.
+        Vec2 offset;
+        Size sourceSize;
+        /// Whether it lies in the sheet turned a quarter clockwise.
+        bool rotated = false;
+    };
+
+    explicit SpriteFrame(Texture* texture);
+    SpriteFrame(Texture* texture, const Packing& packing);
+    ~SpriteFrame() override;
+
+    Texture* getTexture() const { return m_texture.get(); }
+    /// In points, untrimmed.
+    Size getSize() const { return m_size; }
+    /// The part of the picture that has pixels, in points from its bottom left.
+    const Rect& getTrimmedRect() const { return m_trimmed; }
+    /// From a point of the picture to texture coordinates.
+    const Affine& getTextureMap() const { return m_textureMap; }
+
+private:
+    RefPtr<Texture> m_texture;
+    Size m_size;
+    Rect m_trimmed;
+    Affine m_textureMap;
+};
+
+} // namespace engine

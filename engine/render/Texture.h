@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+#include "engine/render/Image.h"
+
+#include <future>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+inline constexpr float PIXELS_PER_POINT = 2;
+
+/// A picture that can be drawn. One from a file stays compressed until a window asks for its pixels, so a
+/// run that draws nothing decodes nothing.
+class Texture final : public Ref
+{
+public:
+    /// Use the create functions.
+    Texture(std::string name, Size pixelSize, std::string file, Image image);
+
+    /// From the contents of a PNG or JPEG file; null, and logged under `name`, for anything else.
+    static Texture* createFromFile(std::string name, std::string contents);
+    static Texture* createFromImage(Image image);
+
+    const std::string& getName() const { return m_name; }
+    Size getPixelSize() const { return m_pixelSize; }
+    Size getSize() const { return m_pixelSize / PIXELS_PER_POINT; }
+
+    /// Overwrites a part of a texture that was made from an image.
+    void write(int x, int y, const Image& patch);
+    /// Changes with every write().
+    int getRevision() const { return m_revision; }
+
+    /// Starts decoding on another thread, so that takePixels() need not.
+    void prefetch();
+    bool isPrefetching() const;
+    /// The pixels, premultiplied, for a window to upload. Empty, and logged, when the file is damaged.
+    Image takePixels();
+
+private:
+    std::string m_name;
+    Size m_pixelSize;
+    std::string m_file;
+    Image m_image;
+    int m_revision = 0;
+    // After m_file, which the decoding thread reads: destroying the future waits for that thread.
+    std::future<Image> m_prefetched;
+};
+
+} // namespace engine
