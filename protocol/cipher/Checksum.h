@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace proto {
+
+/// Two lowercase digits a byte.
+std::string toHex(std::string_view bytes);
+
+/// What a request carries after "?checksum=": the MD5 of its body followed by the login token.
+std::string checksumOf(std::string_view body, std::string_view token);
+
+} // namespace proto
