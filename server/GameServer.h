@@ -30,7 +30,7 @@ class GameServer
 {
 public:
     /// Null, with the reason logged, when the directory or the address cannot be used.
-    static std::unique_ptr<GameServer> start(Options options);
+    static std::unique_ptr<GameServer> start(const Options& options);
     /// As the game embeds it: a sandbox on a free loopback port.
     static std::unique_ptr<GameServer> startEmbedded(const std::filesystem::path& dataDirectory);
 
