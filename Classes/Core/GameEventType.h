@@ -9,7 +9,7 @@ enum eGameEventType : int {
     EVENT_BATTLE_LOADED = 2,
 
     // To either control
-    EVENT_CLOSE_TOP = 3, ///< the tag of the layer to close; 0 for the top one
+    EVENT_CLOSE_TOP = 3, ///< the object is the layer to close; without one, the top layer
     EVENT_CLOSE_STORY = 4,
     EVENT_BUY_RESOURCE = 5, ///< eConsumeType
     EVENT_OPEN_RECHARGE = 6,
@@ -52,6 +52,9 @@ enum eGameEventType : int {
     EVENT_BUY_REVIVE = 2012,
     EVENT_GIVE_UP = 2013,
 };
+
+/// The parameter of EVENT_OPEN_CHECKINS when the game itself opens the calendar, after the first win.
+inline constexpr int CHECKINS_AFTER_BATTLE = 1;
 
 /// The screen to open when the menus come back after a battle.
 enum eEnterUIParam : int {

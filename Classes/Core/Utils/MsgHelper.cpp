@@ -1,11 +1,15 @@
 #include "Classes/Core/Utils/MsgHelper.h"
 
+#include "Classes/Core/Utils/KDJniHelper/Purchase.h"
+#include "Classes/Model/GameData.h"
+#include "engine/base/NotificationCenter.h"
+
 namespace ZQ_Game {
 namespace {
 
 void deliver(MsgData* message)
 {
-    (void)message; // TODO(wire): NotificationCenter post (GAME_MESSAGE_KEY, message)
+    NotificationCenter::instance().post(GAME_MESSAGE_KEY, message);
 }
 
 } // namespace
@@ -33,8 +37,11 @@ void MsgHelper::logic()
             notDue.push_back(std::move(message));
             continue;
         }
-        // TODO(wire): if (message->getType() == MSG_PAY_SUCCESS)
-        // GameData::handlePaySuccess(message->getParam())
+        // A purchase is granted before any listener reacts, and even if there is none.
+        if (message->getType() == MSG_PAY_SUCCESS) {
+            gameData().handlePaySuccess(message->getParam());
+            Receipt::redeem(message->getObj());
+        }
         deliver(message);
     }
     m_pending.insert(m_pending.end(), notDue.begin(), notDue.end());
