@@ -1,4 +1,4 @@
-#include "BuildSettings.h"
+#include "Classes/Core/Utils/Scrambler.h"
 #include "Classes/Core/Prelude.h"
 #include "Classes/Core/Utils/Tools.h"
 #include "engine/io/Files.h"
@@ -8,10 +8,6 @@
 namespace ZQ_Game::Tools {
 namespace {
 
-constexpr std::size_t SCRAMBLER_TABLE_SIZE = 63;
-/// Shares no factor with the table's size, so that every entry is used.
-constexpr std::size_t SCRAMBLER_STRIDE = 11;
-static_assert(settings::SCRAMBLER_TABLE.size() == SCRAMBLER_TABLE_SIZE);
 
 int digitValue(char digit)
 {
@@ -50,10 +46,7 @@ std::optional<std::string> getHtb(std::string_view hex)
 std::string decodeData(std::string_view bytes)
 {
     std::string result(bytes);
-    for (std::size_t i = 0; i < result.size(); ++i) {
-        const std::size_t entry = (i * SCRAMBLER_STRIDE + i / SCRAMBLER_TABLE_SIZE) % SCRAMBLER_TABLE_SIZE;
-        result[i] ^= settings::SCRAMBLER_TABLE[entry];
-    }
+    scramble(result);
     return result;
 }
 

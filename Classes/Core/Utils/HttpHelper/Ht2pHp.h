@@ -11,12 +11,18 @@
 #include <string_view>
 #include <vector>
 
+namespace engine {
+class Json;
+}
+
 enum eHttpErrorCode : int {
     HTTP_ERROR_NONE = 0,
     HTTP_ERROR_FAILED = 1,
 };
 
 namespace ZQ_Game {
+
+class PendingOrders;
 
 /// Hears how a request ended, at most once. Its screen may be gone by then: capture that as a WeakRef.
 using HttpCallback = std::function<void(eHttpErrorCode)>;
@@ -67,7 +73,9 @@ public:
     bool doPay(eGameChargeType type, int chargeId, Grant grant = {});
     /// Keeps a paid order until the server settles it, and starts polling.
     bool doOrderQuery(std::int64_t orderId, int chargeId, Grant grant = {});
+    /// Asks about every order that is still open.
     void exeOrderQuery();
+    PendingOrders& getPendingOrders();
     /// The charge points come from the charge table: the server's list is never asked for.
     void doGetChargeList() {}
     bool getChargePoint(proto::ChargePoint* out, int chargeId) const;
@@ -144,10 +152,55 @@ public:
 
 private:
     struct State;
+    /// How a reply ended. Nobody is told of a silent one.
     enum class Outcome { Success, Failure, Silent };
 
     Ht2pHp();
     ~Ht2pHp();
+
+    // Ht2pHp.cpp
+    void tickLogin(float dt);
+    void tickUpload(float dt);
+    void tickSuperSkillReport();
+
+    // Ht2pHp_Header.cpp
+    void askHeader();
+    void fillHeader(const engine::Json& device);
+
+    // Ht2pHp_Transport.cpp
+    template <class Request>
+    void send(Request request, Exchange exchange);
+    template <class Reply>
+    bool accept(Reply& reply, std::string_view body);
+    template <class Reply>
+    Outcome onPlainReply(std::string_view body);
+    void fail(const Exchange& exchange);
+    Outcome applyReply(const Exchange& exchange, std::string_view body);
+
+    // Ht2pHp_Account.cpp
+    Outcome onRegisterReply(std::string_view body);
+    Outcome onLoginReply(std::string_view body);
+    Outcome onBindReply(std::string_view body);
+    Outcome onAccountConflict(const proto::BindResponseProto& reply);
+    template <class Reply>
+    void takeSession(const Reply& reply);
+    void adoptAccount(std::int64_t userId, const std::string& password);
+    bool readDownloadData(std::string_view enciphered);
+
+    // Ht2pHp_Purchases.cpp
+    Outcome onChargeListReply(std::string_view body);
+    Outcome onOrderReply(const Purchase& purchase, std::string_view body);
+    Outcome onOrderQueryReply(std::int64_t orderId, std::string_view body);
+    Outcome onBuyReply(std::string_view body);
+    void tickOrderPoll(float dt);
+    void stopOrderPoll();
+
+    // Ht2pHp_Actions.cpp
+    Outcome onAuthCodeReply(std::string_view body);
+    Outcome onMailListReply(std::string_view body);
+    Outcome onReceiveMailReply(std::string_view body);
+    Outcome onActivityReply(std::string_view body);
+    Outcome onExchangeCodeReply(std::string_view body);
 
     std::unique_ptr<State> m_state;
     int m_newResVersion = 0;

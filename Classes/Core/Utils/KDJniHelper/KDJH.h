@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/Core/Singleton.h"
+#include "Classes/Core/Utils/KDJniHelper/Purchase.h"
 
 #include <string>
 #include <string_view>
@@ -18,6 +19,19 @@ public:
     std::string jSendMsgToJava(std::string_view bytes);
     int jSendMsgToJava_Long(std::string_view bytes);
     void jHandleFromJavaMsg(std::string_view bytes);
+
+    /// Asks the host for a payment. False when another is running, or the host did not take it.
+    bool jSqb(eGameChargeType type, Purchase purchase, const std::string& callbackInfo = {}, const std::string& notifyUrl = {});
+    /// The host's result. One that comes while no payment runs is a repeat, and ignored.
+    void SqbCallback(int result);
+    bool getIsCharging() const { return m_charging; }
+    void setIsCharging(bool charging) { m_charging = charging; }
+
+private:
+    bool m_charging = false;
+    Purchase m_purchase;
+    /// The running payment's name in the analytics.
+    std::string m_orderText;
 };
 
 } // namespace ZQ_Game
