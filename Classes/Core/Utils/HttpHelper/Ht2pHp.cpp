@@ -1,6 +1,6 @@
 #include "Classes/Core/Utils/HttpHelper/Ht2pHp_State.h"
 #include "Classes/Core/Utils/MsgHelper.h"
-#include "Classes/Core/Utils/XmlTables/XMLReader.h"
+#include "Classes/Core/Utils/XMLReader.h"
 #include "Classes/Model/GameData.h"
 #include "platform/services/Analytics.h"
 
@@ -76,7 +76,8 @@ void Ht2pHp::tickLogin(float dt)
 
 void Ht2pHp::tickUpload(float dt)
 {
-    if (m_waitUploadCD <= 0 || gameData().getCurGameType() != GAME_TYPE_NONE || !countDown(m_waitUploadCD, dt))
+    if (m_waitUploadCD <= 0 || gameData().getCurGameType() != GAME_TYPE_NONE ||
+        !countDown(m_waitUploadCD, dt))
         return;
     doUploadLocalData();
     m_waitUploadCD = UPLOAD_PERIOD_SECONDS;
@@ -110,7 +111,8 @@ bool Ht2pHp::isValid(bool showTip)
         activeAccount();
     m_state->loginTimer = LOGIN_SOON_SECONDS;
     if (showTip)
-        MsgHelper::getInstance()->delayPostNotification(NOT_LOGGED_IN_TIP_FRAMES, MSG_SHOW_TIP, TIP_NOT_LOGGED_IN);
+        MsgHelper::getInstance()->delayPostNotification(NOT_LOGGED_IN_TIP_FRAMES, MSG_SHOW_TIP,
+                                                        TIP_NOT_LOGGED_IN);
     return false;
 }
 

@@ -1,7 +1,7 @@
 #include "Classes/Core/Utils/HttpHelper/Ht2pHp_State.h"
 #include "Classes/Core/Utils/MsgHelper.h"
 #include "Classes/Core/Utils/Tools.h"
-#include "Classes/Core/Utils/XmlTables/XMLReader.h"
+#include "Classes/Core/Utils/XMLReader.h"
 #include "Classes/Model/GameData.h"
 
 namespace ZQ_Game {
@@ -51,7 +51,8 @@ Ht2pHp::Outcome Ht2pHp::onExchangeCodeReply(std::string_view body)
     proto::ExchangeCodeResponseProto reply;
     if (!accept(reply, body))
         return Outcome::Failure;
-    gameData().grantItem(Tools::getRandom(fragmentItemOf(1), fragmentItemOf(EXCHANGE_HEROES)), EXCHANGE_FRAGMENTS);
+    gameData().grantItem(Tools::getRandom(fragmentItemOf(1), fragmentItemOf(EXCHANGE_HEROES)),
+                         EXCHANGE_FRAGMENTS);
     for (const XmlInfo_Skin* prize : XMLReader::rows<XmlInfo_Skin>())
         gameData().grantItem(prize->getItemID(), prize->getItemCount());
     showTip(TIP_EXCHANGE_CODE_OK);
