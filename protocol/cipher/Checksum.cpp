@@ -15,14 +15,18 @@ std::string toHex(std::string_view bytes)
     return text;
 }
 
-std::string checksumOf(std::string_view body, std::string_view token)
+std::string md5Of(std::string_view bytes)
 {
-    const std::string input = std::string(body).append(token);
     const mbedtls_md_info_t* md5 = mbedtls_md_info_from_type(MBEDTLS_MD_MD5);
     std::string digest(mbedtls_md_get_size(md5), '\0');
-    mbedtls_md(md5, reinterpret_cast<const unsigned char*>(input.data()), input.size(),
+    mbedtls_md(md5, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
                reinterpret_cast<unsigned char*>(digest.data()));
     return toHex(digest);
+}
+
+std::string checksumOf(std::string_view body, std::string_view token)
+{
+    return md5Of(std::string(body).append(token));
 }
 
 } // namespace proto
