@@ -10,6 +10,10 @@ set(TOBREL_UPLOAD_IV "tobrel-up-iv-001")
 set(TOBREL_DOWNLOAD_KEY "tobrel-dn-key-01")
 set(TOBREL_DOWNLOAD_IV "tobrel-dn-iv-001")
 
+# The save record: what its counters are masked with (4 characters), and its digest's key (16).
+set(TOBREL_COUNTER_MASK "m4Sk")
+set(TOBREL_DIGEST_KEY "tobrel-record-01")
+
 # The byte scrambler of the save record: 63 characters.
 set(TOBREL_SCRAMBLER_TABLE "q7Zk2VxN9mRb4TgYw1LcJ8sHd5FpA3uEo6KiXz0BnQvM-eWy_rDaGt+CfUhSjPl")
 

@@ -61,6 +61,9 @@ public:
     bool setPlayerVitForPlayGame(int stageId, bool refund = false);
     /// Adds what has regenerated.
     void setRestoreVit();
+    /// The time from which it regenerates, in Unix seconds; 0 while it does not.
+    std::int64_t getVitalityStamp() const;
+    void setVitalityStamp(std::int64_t unixSeconds);
     int getLastRestoreVitTime(eVitStampPart part) const;
     void setLastRestoreVitTime(eVitStampPart part, int value, const Notice& notice = {});
 
@@ -90,7 +93,7 @@ public:
     /// Gives the soldier that left, or 0.
     int CutBattleSoldierForIndex(int slot);
     bool CutBattleSoldiers(int soldierId);
-    bool isBattleForSoldier(int soldierId) const;
+    bool isBattleForSoldier(int soldierId) const { return getSlotOf(soldierId) != 0; }
     int getBattleSoldierSize() const;
 
     // The battle that is running or about to.
@@ -107,7 +110,7 @@ public:
     std::vector<int> getAppearBossIdListForBattle() const;
     /// `counts` gets how many of each to have ready.
     std::vector<int> getAppearMonsterIdListForBattle(std::vector<int>& counts) const;
-    bool isVisiblePosition(const Vec2& point, float margin) const;
+    bool isVisiblePosition(const Vec2& point, float margin) const { return getObjVisibleRect().grown(margin).contains(point); }
     void getGameObjNumInfo(int* soldiers, int* monsters) const;
 
     // Stages and bounties.
@@ -218,9 +221,13 @@ public:
 
 private:
     void firstInitData() override;
-    bool hasVitalityStamp() const;
-    void setVitalityStamp(std::int64_t unixSeconds);
-    int getEquipBonus(eEquipType type, int level) const;
+    void loadTables();
+    /// 0 when the soldier is not in the squad.
+    int getSlotOf(int soldierId) const;
+    /// All zeros when the table is missing.
+    const XmlInfo_GameConfig& config() const;
+    int getEquipBonus(eEquipType type, const HeroDataInfo& hero, bool preview) const;
+    bool isStoryDue(eGameGuideID step) const;
 
     std::vector<std::unique_ptr<IData>> m_tables;
     const XmlInfo_GameConfig* m_config = nullptr;

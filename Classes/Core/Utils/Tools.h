@@ -36,11 +36,17 @@ struct DateInfo
     int second = 0;
 };
 
+inline constexpr int SECONDS_PER_DAY = 86400;
+
 /// Unix time in seconds.
 std::int64_t getCurrentDate_long();
 double getCurrentDate_long_ms();
 double getCurrentDate_long_us();
 int getDayFrom1970(std::int64_t seconds);
+inline int today()
+{
+    return getDayFrom1970(getCurrentDate_long());
+}
 /// Whether `later` lies on a later day than `earlier`.
 bool isBiggerOneDay(std::int64_t earlier, std::int64_t later);
 /// The second within the day.
@@ -79,6 +85,11 @@ void removingIllegalCharactersInUTF8(std::string& text);
 std::string getGameName(std::string_view bytes, bool cForm = false);
 /// Hexadecimal text to bytes; nothing for an empty text.
 std::optional<std::string> getHtb(std::string_view hex);
+std::string encodeBase64(std::string_view bytes);
+/// Nothing when the text is not Base64.
+std::optional<std::string> decodeBase64(std::string_view text);
+/// The digest's 16 bytes.
+std::string md5(std::string_view bytes);
 /// The scrambler of the save record. It is its own inverse.
 std::string decodeData(std::string_view bytes);
 /// Nothing when the file is missing or holds 2 bytes or fewer.

@@ -4,6 +4,7 @@
 #include "engine/io/Files.h"
 
 #include <mbedtls/base64.h>
+#include <mbedtls/md5.h>
 
 namespace ZQ_Game::Tools {
 namespace {
@@ -18,6 +19,16 @@ int digitValue(char digit)
     if (digit >= 'A' && digit <= 'Z')
         return digit - 'A' + 10;
     return 0;
+}
+
+const unsigned char* asInput(std::string_view bytes)
+{
+    return reinterpret_cast<const unsigned char*>(bytes.data());
+}
+
+unsigned char* asOutput(std::string& bytes)
+{
+    return reinterpret_cast<unsigned char*>(bytes.data());
 }
 
 } // namespace
@@ -43,6 +54,33 @@ std::optional<std::string> getHtb(std::string_view hex)
     return bytes;
 }
 
+std::string encodeBase64(std::string_view bytes)
+{
+    std::string text((bytes.size() + 2) / 3 * 4 + 1, '\0');
+    std::size_t length = 0;
+    mbedtls_base64_encode(asOutput(text), text.size(), &length, asInput(bytes), bytes.size());
+    text.resize(length);
+    return text;
+}
+
+std::optional<std::string> decodeBase64(std::string_view text)
+{
+    std::string bytes(text.size(), '\0');
+    std::size_t length = 0;
+    if (mbedtls_base64_decode(asOutput(bytes), bytes.size(), &length, asInput(text), text.size()) != 0)
+        return std::nullopt;
+    bytes.resize(length);
+    return bytes;
+}
+
+std::string md5(std::string_view bytes)
+{
+    constexpr std::size_t DIGEST_SIZE = 16;
+    std::string digest(DIGEST_SIZE, '\0');
+    mbedtls_md5_ret(asInput(bytes), bytes.size(), asOutput(digest));
+    return digest;
+}
+
 std::string decodeData(std::string_view bytes)
 {
     std::string result(bytes);
@@ -55,12 +93,7 @@ std::optional<std::string> getFileData_Base64(const std::string& path)
     const std::string bytes = files::readIfPresent(path).value_or("");
     if (bytes.size() <= 2)
         return std::nullopt;
-    std::string text((bytes.size() + 2) / 3 * 4 + 1, '\0');
-    std::size_t length = 0;
-    mbedtls_base64_encode(reinterpret_cast<unsigned char*>(text.data()), text.size(), &length,
-                          reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
-    text.resize(length);
-    return text;
+    return encodeBase64(bytes);
 }
 
 void saveFileData(std::string_view bytes, const std::string& path)

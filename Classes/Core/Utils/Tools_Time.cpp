@@ -6,7 +6,6 @@
 namespace ZQ_Game::Tools {
 namespace {
 
-constexpr std::int64_t SECONDS_PER_DAY = 86400;
 
 std::int64_t orNow(std::int64_t seconds)
 {

@@ -1,6 +1,7 @@
 #include "Classes/Model/Data/BattleRecordData.h"
 
 #include "Classes/Core/Saturate.h"
+#include "Classes/Core/Utils/Tools.h"
 
 #include <algorithm>
 
@@ -28,7 +29,7 @@ bool BattleRecordData::handleDataRequest(eDataReqId id, Ref* in, Ref** out)
         });
     case REQ_BATTLE_RECORD:
         return with<ChangeBattleInfoReq>(in, [&](const auto& result) {
-            save(result, saturatingAdd(attemptsToday(result.getBattleId()), 1), today());
+            save(result, saturatingAdd(attemptsToday(result.getBattleId()), 1), Tools::today());
         });
     case REQ_BATTLE_SET_COUNT:
         return with<ChangeBattleInfoReq>(in, [&](const auto& count) {
@@ -48,7 +49,7 @@ ChangeBattleInfoReq* BattleRecordData::info(int stageId)
 
 int BattleRecordData::attemptsToday(int stageId)
 {
-    return cell(stageId, ATTEMPT_DAY) >= today() ? cell(stageId, ATTEMPTS) : 0;
+    return cell(stageId, ATTEMPT_DAY) >= Tools::today() ? cell(stageId, ATTEMPTS) : 0;
 }
 
 void BattleRecordData::save(const ChangeBattleInfoReq& result, int attempts, int day)

@@ -147,19 +147,13 @@ void IData::pay(int gold, const char* purchase, std::optional<int> reportedPrice
 {
     afterCommit([=] {
         gameData().addConsume(CONSUME_GOLD, saturate(-std::int64_t{gold}));
-        TDCCItem::onPurchase(purchase, 1, reportedPrice.value_or(gold));
+        platform::TDCCItem::onPurchase(purchase, 1, reportedPrice.value_or(gold));
     });
 }
 
 int IData::chargePrice(int chargeId)
 {
-    const auto* point = Ht2pHp::getInstance()->getChargePoint(chargeId);
-    return point ? point->price : 0;
-}
-
-int IData::today()
-{
-    return Tools::getDayFrom1970(Tools::getCurrentDate_long());
+    return Ht2pHp::getInstance()->getChargePrice(chargeId).value_or(0);
 }
 
 bool IData::answer(Ref** out, Ref* object)

@@ -63,7 +63,6 @@ protected:
     static void pay(int gold, const char* purchase, std::optional<int> reportedPrice = {});
     /// 0 for an unknown charge point.
     static int chargePrice(int chargeId);
-    static int today();
 
     /// Calls `handler` with the input, when it is of the type that the request takes. Always true, so that
     /// a case can return it.

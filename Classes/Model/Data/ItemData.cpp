@@ -63,7 +63,7 @@ void ItemData::sell(int itemId, int count)
         return;
     afterCommit([gold = saturate(std::int64_t{count} * item->getPrice())] {
         gameData().addConsume(CONSUME_GOLD, gold);
-        TDCCVirtualCurrency::onReward(gold, "出售道具获得金币");
+        platform::TDCCVirtualCurrency::onReward(gold, "出售道具获得金币");
     });
 }
 

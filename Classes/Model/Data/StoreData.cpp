@@ -125,7 +125,7 @@ void StoreData::refresh(const std::string& timeAndPaid)
     const bool paid = comma != std::string::npos && timeAndPaid.substr(comma + 1) == "1" && !shop[REFRESH_TIME].empty();
     if (paid) {
         afterCommit([] {
-            TDCCTalkingDataGA::onEvent("刷新小商店", {{"Price", std::to_string(chargePrice(CHARGE_STORE_REFRESH))}});
+            platform::TDCCTalkingDataGA::onEvent("刷新小商店", {{"Price", std::to_string(chargePrice(CHARGE_STORE_REFRESH))}});
         });
         grantUnsold(shop);
     }

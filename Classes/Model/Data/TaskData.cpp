@@ -1,6 +1,7 @@
 #include "Classes/Model/Data/TaskData.h"
 
 #include "Classes/Core/Saturate.h"
+#include "Classes/Core/Utils/Tools.h"
 #include "Classes/Core/Utils/XMLReader.h"
 #include "Classes/Model/PlayerRequests.h"
 
@@ -94,9 +95,9 @@ void TaskData::advance(int taskId, int amount)
         return;
     const TaskDataInfo* stored = find(taskId);
     if (!stored)
-        insert({taskId, firstProgress(*task, amount), firstTarget(*task), today(), 0});
-    else if (stored->getGetAll() != 1 || isFromEarlierDay(*stored, today()))
-        writeProgress(taskId, furtherProgress(*task, *stored, amount, today()));
+        insert({taskId, firstProgress(*task, amount), firstTarget(*task), Tools::today(), 0});
+    else if (stored->getGetAll() != 1 || isFromEarlierDay(*stored, Tools::today()))
+        writeProgress(taskId, furtherProgress(*task, *stored, amount, Tools::today()));
 }
 
 bool TaskData::claim(int taskId)
@@ -106,7 +107,7 @@ bool TaskData::claim(int taskId)
     if (!task || !stored || stored->getGetAll() == 1 || stored->getConductNum() < stored->getTargetNum())
         return false;
     const Claim claim = claimAt(*task, stored->getTargetNum());
-    update(taskId, {{"targetNum", claim.nextTarget}, {"changeDays", today()}, {"getAll", claim.last ? 1 : 0}});
+    update(taskId, {{"targetNum", claim.nextTarget}, {"changeDays", Tools::today()}, {"getAll", claim.last ? 1 : 0}});
     requests::addItem(task->getItemID(), grownBy(task->getItemNum(), task->getItemNumAdd(), claim.stage));
     return true;
 }
@@ -116,17 +117,17 @@ TaskDataInfo* TaskData::info(int taskId)
     TaskDataInfo* stored = find(taskId);
     if (!stored) {
         const auto* task = XMLReader::row<XmlInfo_Task>(taskId);
-        return task ? make<TaskDataInfo>(taskId, 0, firstTarget(*task), today(), 0) : nullptr;
+        return task ? make<TaskDataInfo>(taskId, 0, firstTarget(*task), Tools::today(), 0) : nullptr;
     }
-    if (!isFromEarlierDay(*stored, today()))
+    if (!isFromEarlierDay(*stored, Tools::today()))
         return stored;
     writeProgress(taskId, 0);
-    return make<TaskDataInfo>(taskId, 0, stored->getTargetNum(), today(), 0);
+    return make<TaskDataInfo>(taskId, 0, stored->getTargetNum(), Tools::today(), 0);
 }
 
 void TaskData::writeProgress(int taskId, int progress)
 {
-    update(taskId, {{"conductNum", progress}, {"changeDays", today()}, {"getAll", 0}});
+    update(taskId, {{"conductNum", progress}, {"changeDays", Tools::today()}, {"getAll", 0}});
 }
 
 } // namespace ZQ_Game

@@ -130,9 +130,9 @@ public:
     void setIsTestVersion(bool test) { m_testVersion = test; }
 
     static std::string getImei();
-    /// The host's storage directory, or the writable path when it names none.
-    static std::string getSaveDirectory();
-    /// The text scrambled, in hexadecimal: the form in which build settings hold a server address.
+    /// Renames a save file that cannot be read to "<path>.damaged", so that it might still be rescued.
+    static bool setAsideDamaged(const std::string& path);
+    /// The text scrambled, in hexadecimal.
     static std::string getHexInfo(std::string_view text);
     /// Unscrambles stored bytes.
     static std::string dds(std::string_view bytes);

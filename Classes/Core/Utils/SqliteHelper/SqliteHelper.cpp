@@ -1,6 +1,7 @@
 #include "Classes/Core/Utils/SqliteHelper/SqliteHelper.h"
 
 #include "BuildSettings.h"
+#include "Classes/Core/Utils/KDJniHelper/JniMsg.h"
 #include "Classes/Model/GameData.h"
 #include "engine/io/Files.h"
 
@@ -61,7 +62,7 @@ void SqliteHelper::Closer::operator()(sqlite3* handle) const
 }
 
 SqliteHelper::SqliteHelper()
-    : m_path(gameData().getIsSaveSqliteToPrivatePath() ? privatePath() : GameData::getSaveDirectory() + FILE_NAME)
+    : m_path(gameData().getIsSaveSqliteToPrivatePath() ? privatePath() : JniMsg::askStorageDirectory() + FILE_NAME)
 {}
 
 int SqliteHelper::createDatabase(const std::string& path, Connection& connection, bool withKey)

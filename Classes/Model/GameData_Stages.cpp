@@ -1,0 +1,129 @@
+#include "Classes/Core/Utils/Tools.h"
+#include "Classes/Core/Utils/XMLReader.h"
+#include "Classes/Model/GameData.h"
+#include "engine/io/Files.h"
+
+#include <tinyxml2.h>
+
+#include <algorithm>
+
+namespace ZQ_Game {
+namespace {
+
+/// Higher ids of the monster table are bosses.
+constexpr int LAST_MONSTER_ID = 1000;
+constexpr int ENDLESS_MONSTERS_READY = 4;
+
+/// Keeps the largest count of each monster, in order of first appearance.
+void noteMonsters(const XmlInfo_AppearMInfo& schedule, std::vector<int>& ids, std::vector<int>& counts)
+{
+    for (const std::string& wave : Tools::splitStringByChar(schedule.getEnemyDispatch(), '#')) {
+        // A code is the monster's id, then two digits each for the normal and the big ones.
+        for (const int code : Tools::splitIntStringByChar(wave, ',')) {
+            const int id = code / 10000;
+            const int count = code % 10000 / 100 + code % 100;
+            if (id <= 0)
+                continue;
+            const auto index = std::find(ids.begin(), ids.end(), id) - ids.begin();
+            if (index == std::ssize(ids)) {
+                ids.push_back(id);
+                counts.push_back(0);
+            }
+            counts[index] = std::max(counts[index], count);
+        }
+    }
+}
+
+std::vector<std::string> attributeValues(const tinyxml2::XMLElement& element)
+{
+    std::vector<std::string> values;
+    for (const auto* attribute = element.FirstAttribute(); attribute; attribute = attribute->Next())
+        values.emplace_back(attribute->Value());
+    return values;
+}
+
+} // namespace
+
+bool GameData::isPlayBattleFull() const
+{
+    return !XMLReader::row<XmlInfo_BattleInfo>(getNotPassLevelId() + 1);
+}
+
+int GameData::getDefaultSelectChapterId() const
+{
+    if (!getGuideByMask(GUIDE_MASK_19) && isFeatureOpen(GUIDE_ID_19))
+        return 0;
+    const int stage = getNotPassLevelId() - (isPlayBattleFull() ? 1 : 0);
+    if (stage <= LAST_NORMAL_STAGE)
+        return (stage - 1) / STAGES_PER_CHAPTER;
+    return stage <= LAST_BOSS_STAGE ? stage - FIRST_BOSS_STAGE : stage;
+}
+
+bool GameData::isBossBattle(int stageId) const
+{
+    const auto* stage = XMLReader::row<XmlInfo_BattleInfo>(stageId);
+    return stage && std::any_of(stage->getBossID().begin(), stage->getBossID().end(), [](int id) { return id != 0; });
+}
+
+std::vector<int> GameData::getAppearBossIdListForBattle() const
+{
+    std::vector<int> ids;
+    const auto* stage = XMLReader::row<XmlInfo_BattleInfo>(m_stageId);
+    if (m_gameType == GAME_TYPE_ENDLESS || !stage)
+        return ids;
+    for (const int id : stage->getBossID()) {
+        if (id > 0 && std::find(ids.begin(), ids.end(), id) == ids.end())
+            ids.push_back(id);
+    }
+    return ids;
+}
+
+std::vector<int> GameData::getAppearMonsterIdListForBattle(std::vector<int>& counts) const
+{
+    std::vector<int> ids;
+    counts.clear();
+    if (m_gameType == GAME_TYPE_ENDLESS) {
+        for (const XmlInfo_MonsterInfo* monster : XMLReader::rows<XmlInfo_MonsterInfo>()) {
+            if (monster->getID() <= LAST_MONSTER_ID)
+                ids.push_back(monster->getID());
+        }
+        counts.resize(ids.size(), ENDLESS_MONSTERS_READY);
+    } else if (const auto* stage = XMLReader::row<XmlInfo_BattleInfo>(m_stageId)) {
+        for (const int scheduleId : stage->getEnemyDispatchID()) {
+            if (const auto* schedule = XMLReader::row<XmlInfo_AppearMInfo>(scheduleId))
+                noteMonsters(*schedule, ids, counts);
+        }
+    }
+    return ids;
+}
+
+void GameData::getGameObjNumInfo([[maybe_unused]] int* soldiers, [[maybe_unused]] int* monsters) const
+{
+    if (m_gameType == GAME_TYPE_NONE)
+        return;
+    // TODO(wire): if (soldiers) *soldiers = SoldierPool's object count + 1;
+    // TODO(wire): if (monsters) *monsters = MonsterPool's object count;
+}
+
+void GameData::ReadToMxl(int waveId, std::string& dispatch, int& startInterval, int& minInterval,
+                         int& attenuation) const
+{
+    enum Attribute { ID, DISPATCH, START_INTERVAL, MIN_INTERVAL, ATTENUATION, ATTRIBUTE_COUNT };
+
+    const std::string text = files::readIfPresent(files::writablePath() + "AppearMonster.xml").value_or("");
+    tinyxml2::XMLDocument document;
+    if (document.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS || !document.RootElement())
+        return;
+    for (const auto* wave = document.RootElement()->FirstChildElement(); wave; wave = wave->NextSiblingElement()) {
+        const std::vector<std::string> values = attributeValues(*wave);
+        if (values.size() < ATTRIBUTE_COUNT || Tools::toInt(values[ID]) != waveId)
+            continue;
+        dispatch = values[DISPATCH];
+        startInterval = Tools::toInt(values[START_INTERVAL]);
+        minInterval = Tools::toInt(values[MIN_INTERVAL]);
+        attenuation = Tools::toInt(values[ATTENUATION]);
+        return;
+    }
+}
+
+} // namespace ZQ_Game
