@@ -103,6 +103,12 @@ struct Rect
     constexpr float maxY() const { return origin.y + size.height; }
     constexpr Vec2 center() const { return origin + size.center(); }
 
+    /// Larger by `margin` on every side.
+    constexpr Rect grown(float margin) const
+    {
+        return {origin - Vec2(margin, margin), {size.width + 2 * margin, size.height + 2 * margin}};
+    }
+
     constexpr bool contains(Vec2 point) const
     {
         return point.x >= minX() && point.x <= maxX() && point.y >= minY() && point.y <= maxY();

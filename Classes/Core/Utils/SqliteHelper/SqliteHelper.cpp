@@ -5,6 +5,7 @@
 #include "Classes/Model/GameData.h"
 #include "engine/io/Files.h"
 
+#define SQLITE_HAS_CODEC // or the header hides sqlite3_key
 #include <sqlite3.h>
 
 #include <utility>
@@ -62,7 +63,8 @@ void SqliteHelper::Closer::operator()(sqlite3* handle) const
 }
 
 SqliteHelper::SqliteHelper()
-    : m_path(gameData().getIsSaveSqliteToPrivatePath() ? privatePath() : JniMsg::askStorageDirectory() + FILE_NAME)
+    : m_path(gameData().getIsSaveSqliteToPrivatePath() ? privatePath()
+                                                       : JniMsg::askStorageDirectory() + FILE_NAME)
 {}
 
 int SqliteHelper::createDatabase(const std::string& path, Connection& connection, bool withKey)
@@ -71,13 +73,15 @@ int SqliteHelper::createDatabase(const std::string& path, Connection& connection
     int result = sqlite3_open(path.c_str(), &handle);
     connection.reset(handle);
     if (result == SQLITE_OK && withKey)
-        result = sqlite3_key(handle, settings::DATABASE_KEY.data(), static_cast<int>(settings::DATABASE_KEY.size()));
+        result = sqlite3_key(handle, settings::DATABASE_KEY.data(),
+                             static_cast<int>(settings::DATABASE_KEY.size()));
     if (result != SQLITE_OK)
         connection.reset();
     return result;
 }
 
-int SqliteHelper::exeDatabaseSql(sqlite3* handle, const std::string& sql, const SqlValues& values, SqlRows* rows)
+int SqliteHelper::exeDatabaseSql(sqlite3* handle, const std::string& sql, const SqlValues& values,
+                                 SqlRows* rows)
 {
     sqlite3_stmt* prepared = nullptr;
     int result = sqlite3_prepare_v2(handle, sql.c_str(), -1, &prepared, nullptr);
