@@ -24,7 +24,10 @@ protected:
         std::filesystem::create_directory(m_dir.path());
     }
 
-    bool wasAnythingReset() const { return m_dir.has("BaseData.db.damaged") || m_dir.has("gameuserinfo.db.damaged"); }
+    bool wasAnythingReset() const
+    {
+        return m_dir.has("BaseData.db.damaged") || m_dir.has("gameuserinfo.db.damaged");
+    }
 };
 
 /// Two statements, a counter and the record's write.
@@ -70,7 +73,8 @@ TEST_P(InterruptedWriteTest, APurchaseLeavesEachFileOldOrNew)
         EXPECT_TRUE(bought || rows == oldRows) << rows;
         EXPECT_FALSE(wasAnythingReset());
         if (goldInMemory != "not struck") {
-            EXPECT_EQ(goldInMemory, GetParam() == Kind::Kill ? std::nullopt : std::optional(bought ? "700" : "1000"));
+            EXPECT_EQ(goldInMemory,
+                      GetParam() == Kind::Kill ? std::nullopt : std::optional(bought ? "700" : "1000"));
         }
         outcomes.emplace(bought, recordOnDisk().getCounter(CONSUME_GOLD));
     }
@@ -96,8 +100,13 @@ TEST_P(InterruptedWriteTest, AFirstStartCanBeRepeated)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, InterruptedWriteTest, testing::Values(Kind::Kill, Kind::FailOnce, Kind::FillDisk),
-                         [](const auto& kind) { return std::array{"Kill", "FailOnce", "FillDisk"}[kind.index]; });
+std::string nameOf(const testing::TestParamInfo<Kind>& kind)
+{
+    return std::array{"Kill", "FailOnce", "FillDisk"}[kind.index];
+}
+
+INSTANTIATE_TEST_SUITE_P(Disk, InterruptedWriteTest,
+                         testing::Values(Kind::Kill, Kind::FailOnce, Kind::FillDisk), nameOf);
 
 } // namespace
 } // namespace ZQ_Game
