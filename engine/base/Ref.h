@@ -23,6 +23,12 @@ public:
     void release();
     /// Hands one count to the pool, which releases it at the end of the frame.
     void autorelease();
+    /// Lets the object outlive its owners until the frame ends.
+    void keepUntilFrameEnds()
+    {
+        retain();
+        autorelease();
+    }
     int getReferenceCount() const { return m_count; }
 
 private:

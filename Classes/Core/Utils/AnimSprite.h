@@ -4,6 +4,7 @@
 #include "Classes/Core/Prelude.h"
 #include "engine/scene/Node.h"
 
+#include <optional>
 #include <string_view>
 
 namespace engine {
@@ -14,7 +15,7 @@ namespace ZQ_Game {
 
 class AnimSprite;
 
-/// Follows an AnimSprite, which it must outlive or keep from playing on.
+/// Follows an AnimSprite. One that is a counted object may die first; any other must outlive the sprite.
 class AnimSpriteDelegate
 {
 public:
@@ -50,7 +51,10 @@ public:
 
     /// Null until it is loaded, and when its file is missing.
     Armature* getArmature() const { return m_armature; }
-    AnimSpriteDelegate* getDelegate() const { return m_delegate; }
+    AnimSpriteDelegate* getDelegate() const
+    {
+        return m_delegateLife && !*m_delegateLife ? nullptr : m_delegate;
+    }
     eAnimTypeID getAnimTypeId() const { return m_type; }
     void setAnimTypeId(eAnimTypeID type) { m_type = type; }
     int getAnimId() const { return m_animId; }
@@ -62,6 +66,7 @@ public:
 
 private:
     AnimSpriteDelegate* m_delegate = nullptr;
+    std::optional<WeakRef<Ref>> m_delegateLife;
     eAnimTypeID m_type = ANIM_TYPE_NONE;
     int m_animId = 0;
     int m_actionId = 0;
