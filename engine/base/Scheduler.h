@@ -55,8 +55,9 @@ private:
 
     Entry* find(const Ref* owner, std::string_view key) const;
     Entry& add(Ref* owner, std::string_view key, int priority);
-    void run(Entry& entry, float dt);
-    void tidy();
+    static void run(Entry& entry, float dt);
+    void dropDeadEntries();
+    std::vector<std::function<void()>> takePosted();
 
     std::vector<EntryPtr> m_entries;
     std::unordered_map<const Ref*, std::vector<EntryPtr>> m_byOwner;

@@ -61,6 +61,8 @@ public:
     void clear();
 
 private:
+    using Event = std::function<void(const Touch&)> TouchListener::*;
+
     struct Finger
     {
         Touch touch;
@@ -68,12 +70,15 @@ private:
     };
 
     static void collect(Node& node, const Vec2* point, std::vector<RefPtr<Node>>& topmostFirst);
-    static void notify(Node* node, std::function<void(const Touch&)> TouchListener::*event, Touch touch);
+    static void notify(Node* node, Event event, Touch touch);
     std::vector<RefPtr<Node>> listenersAt(const Vec2* point) const;
     bool canReach(const Node* node) const;
     bool offer(Node& node, const Touch& touch);
-    bool release(int id, const Node* node);
-    void finishTouch(int id, bool cancelled);
+    void offerToWatchers(const Node& taker, const Touch& touch);
+    std::vector<WeakRef<Node>> takersOf(int id) const;
+    bool hasTaken(int id, const Node* node) const;
+    void finishFor(int id, Node* node, Event event);
+    void finishTouch(int id, Event event);
 
     std::map<int, Finger> m_fingers;
     std::vector<WeakRef<Node>> m_locks;

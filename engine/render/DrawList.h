@@ -86,6 +86,7 @@ public:
     std::span<const Batch> getBatches() const { return m_batches; }
 
 private:
+    bool touchesClip(const Rect& box) const { return !m_clip.size.isEmpty() && m_clip.intersects(box); }
     void append(Texture* texture, const Corners& corners, const Corners& uvs, Color premultiplied);
 
     std::vector<Vertex> m_vertices;

@@ -91,7 +91,9 @@ private:
     mutable Layout m_layout;
     mutable bool m_laidOut = false;
     std::vector<Quad> m_quads;
+    /// The pixels per point that the quads were made for, and the points per pixel of their glyphs.
     float m_quadScale = 0;
+    float m_glyphScale = 1;
 };
 
 } // namespace engine

@@ -20,7 +20,7 @@ public:
     Texture* load(std::string_view file);
     /// Calls `done` in a later frame, with null on failure. With a window on screen that is once the
     /// picture has been decoded in the background; otherwise it is always the next frame.
-    void loadAsync(std::string_view file, std::function<void(Texture*)> done);
+    void loadAsync(std::string_view file, const std::function<void(Texture*)>& done);
 
     /// Textures in use live on with their users, whichever of these is called.
     void remove(std::string_view file);

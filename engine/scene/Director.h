@@ -15,6 +15,7 @@ class Application;
 class DrawList;
 class Scene;
 class Window;
+struct Image;
 
 /// Runs the frames: it owns the application, the stack of scenes and the window, and maps the design's
 /// points to the frame's pixels. It has no loop of its own; a launcher or a tool calls it:
@@ -102,7 +103,9 @@ public:
     /// Null until one is set, or until the first drawing opens one off screen.
     Window* getWindow() const { return m_window.get(); }
 
-    /// Draws the running scene into a PNG file now.
+    /// Draws the running scene now; empty when nothing can be drawn.
+    Image takeScreenshot();
+    /// The same, into a PNG file.
     bool saveScreenshot(const std::string& path);
     /// Does so at the start of the next frame, then reports whether it worked.
     void captureScreen(std::string path, std::function<void(bool saved, const std::string& path)> done);
@@ -110,8 +113,10 @@ public:
 private:
     Director();
     ~Director();
+    Director& operator=(Director&&) noexcept;
 
     void advance(float dt);
+    void destroyPoppedScenes();
     void switchScene();
     void finish();
     bool render();

@@ -126,8 +126,9 @@ public:
     Node* getParent() const { return m_parent; }
     /// The scene at the root of this node's tree, or null.
     Scene* getScene();
-    /// In drawing order. Copy the list before a loop that adds or removes children.
+    /// In drawing order. A loop that adds or removes children must use the copy.
     const std::vector<RefPtr<Node>>& getChildren() const;
+    std::vector<RefPtr<Node>> copyChildren() const { return getChildren(); }
     int getChildrenCount() const { return static_cast<int>(m_children.size()); }
     /// The first direct child that matches, or null.
     Node* getChildByTag(int tag) const;
@@ -219,7 +220,11 @@ private:
     void enter();
     void finishEntering();
     void exit();
+    void noteScheduled();
     void syncSchedules();
+    bool isDrawnBefore(const Node& sibling) const;
+    template <class Predicate>
+    Node* findChild(Predicate matches) const;
     Color passedOn(Color displayed) const;
 
     Vec2 m_position;

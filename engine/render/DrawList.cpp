@@ -1,0 +1,146 @@
+#include "engine/render/DrawList.h"
+
+#include "engine/base/Log.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+namespace {
+
+DrawList::Corners cornersOf(const Rect& rect, const Affine& map)
+{
+    // Each corner is mapped by itself, so that neighbouring quads meet without a crack.
+    return {map.apply(rect.origin), map.apply(Vec2(rect.maxX(), rect.minY())),
+            map.apply(Vec2(rect.maxX(), rect.maxY())), map.apply(Vec2(rect.minX(), rect.maxY()))};
+}
+
+/// Additive colour is premultiplied colour that covers nothing.
+Color premultiplied(Color color, Blend blend)
+{
+    return (color * Color(color.a, color.a, color.a)).withAlpha(blend == Blend::Additive ? 0 : color.a);
+}
+
+/// The four cuts across one side of a nine-slice.
+std::array<float, 4> cuts(float start, float length, float low, float high)
+{
+    const float squeeze = low + high > length ? length / (low + high) : 1;
+    return {start, start + low * squeeze, start + length - high * squeeze, start + length};
+}
+
+} // namespace
+
+DrawList::DrawList() = default;
+DrawList::~DrawList() = default;
+
+void DrawList::reset(Size outputSize, float pixelsPerPoint)
+{
+    m_vertices.clear();
+    m_batches.clear();
+    m_outerClips.clear();
+    m_clip = {{}, outputSize};
+    m_pixelsPerPoint = pixelsPerPoint;
+}
+
+void DrawList::addFrame(const SpriteFrame& frame, const Affine& transform, const Paint& paint)
+{
+    const Rect& kept = frame.getTrimmedRect();
+    addQuad(frame.getTexture(), cornersOf(kept, transform), cornersOf(kept, frame.getTextureMap()), paint);
+}
+
+void DrawList::addFrame(const SpriteFrame& frame, const Rect& target, const Affine& transform,
+                        const Paint& paint)
+{
+    addFramePart(frame, {{}, frame.getSize()}, target, transform, paint);
+}
+
+void DrawList::addFramePart(const SpriteFrame& frame, const Rect& part, const Rect& target,
+                            const Affine& transform, const Paint& paint)
+{
+    const Rect kept = part.intersection(frame.getTrimmedRect());
+    if (kept.size.isEmpty() || target.size.isEmpty())
+        return;
+    const Affine stretch = Affine::place(target.origin, 0, target.size.width / part.size.width,
+                                         target.size.height / part.size.height);
+    const Rect shown = stretch.apply(Rect(kept.origin - part.origin, kept.size));
+    addQuad(frame.getTexture(), cornersOf(shown, transform), cornersOf(kept, frame.getTextureMap()), paint);
+}
+
+void DrawList::addNineSlice(const SpriteFrame& frame, const Insets& insets, const Rect& target,
+                            const Affine& transform, const Paint& paint)
+{
+    if (target.size.isEmpty())
+        return;
+    // Borders that meet in the picture still leave a sliver of it to stretch.
+    constexpr float SLIVER = 0.01f;
+    const auto sourceCuts = [](float length, float low, float high) {
+        auto result = cuts(0, length, low, high);
+        result[2] = std::max(result[2], result[1] + SLIVER);
+        return result;
+    };
+    const auto fromX = sourceCuts(frame.getSize().width, insets.left, insets.right);
+    const auto fromY = sourceCuts(frame.getSize().height, insets.bottom, insets.top);
+    const auto toX = cuts(target.minX(), target.size.width, insets.left, insets.right);
+    const auto toY = cuts(target.minY(), target.size.height, insets.bottom, insets.top);
+    for (std::size_t y = 0; y < 3; ++y)
+        for (std::size_t x = 0; x < 3; ++x)
+            addFramePart(frame, Rect::between({fromX[x], fromY[y]}, {fromX[x + 1], fromY[y + 1]}),
+                         Rect::between({toX[x], toY[y]}, {toX[x + 1], toY[y + 1]}), transform, paint);
+}
+
+void DrawList::addRect(const Rect& rect, const Affine& transform, const Paint& paint)
+{
+    addQuad(nullptr, cornersOf(rect, transform), {}, paint);
+}
+
+void DrawList::addQuad(Texture* texture, const Corners& corners, const Corners& uvs, const Paint& paint)
+{
+    Vec2 low = corners[0];
+    Vec2 high = corners[0];
+    for (const Vec2 corner : corners) {
+        low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
+        high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
+    }
+    if (paint.color.a == 0 || !touchesClip(Rect::between(low, high)))
+        return;
+
+    append(texture, corners, uvs, premultiplied(paint.color, paint.blend));
+    if (paint.flash > 0) {
+        // Adding the picture to itself twice takes all but its darkest lines close to white.
+        const int strength = static_cast<int>(std::min(paint.flash, 1.f) * paint.color.a);
+        for (int pass = 0; pass < 2; ++pass)
+            append(texture, corners, uvs, {strength, strength, strength, 0});
+    }
+}
+
+void DrawList::append(Texture* texture, const Corners& corners, const Corners& uvs, Color premultiplied)
+{
+    if (m_batches.empty() || m_batches.back().texture != texture || m_batches.back().clip != m_clip)
+        m_batches.push_back({texture, m_clip, static_cast<int>(m_vertices.size() / 4), 0});
+    ++m_batches.back().quadCount;
+
+    // SDL refuses a whole batch for one coordinate that rounding has taken outside the texture.
+    for (std::size_t i = 0; i < corners.size(); ++i)
+        m_vertices.push_back(
+            {corners[i], premultiplied, {std::clamp(uvs[i].x, 0.f, 1.f), std::clamp(uvs[i].y, 0.f, 1.f)}});
+}
+
+void DrawList::pushClip(const Rect& rect, const Affine& transform)
+{
+    m_outerClips.push_back(m_clip);
+    m_clip = m_clip.intersection(transform.apply(rect));
+}
+
+void DrawList::popClip()
+{
+    if (!log::check(!m_outerClips.empty()))
+        return;
+    m_clip = m_outerClips.back();
+    m_outerClips.pop_back();
+}
+
+bool DrawList::isVisible(const Rect& rect, const Affine& transform) const
+{
+    return touchesClip(transform.apply(rect));
+}
+
+} // namespace engine

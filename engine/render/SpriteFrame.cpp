@@ -1,0 +1,28 @@
+#include "engine/render/SpriteFrame.h"
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+SpriteFrame::SpriteFrame(Texture* texture)
+    : SpriteFrame(texture, {{{}, texture->getPixelSize()}, {}, texture->getPixelSize(), false})
+{}
+
+SpriteFrame::SpriteFrame(Texture* texture, const Packing& packing)
+    : m_texture(texture), m_size(packing.sourceSize / PIXELS_PER_POINT)
+{
+    const Rect& packed = packing.frame;
+    const Size kept = packed.size / PIXELS_PER_POINT;
+    m_trimmed = {m_size.center() + packing.offset / PIXELS_PER_POINT - kept.center(), kept};
+
+    const Affine keptToPixels =
+        packing.rotated ? Affine{{0, PIXELS_PER_POINT}, {PIXELS_PER_POINT, 0}, packed.origin}
+                        : Affine{{PIXELS_PER_POINT, 0}, {0, -PIXELS_PER_POINT}, {packed.minX(), packed.maxY()}};
+    const Size pixels = texture->getPixelSize();
+    m_textureMap = Affine::place({}, 0, 1 / pixels.width, 1 / pixels.height) * keptToPixels *
+                   Affine::translation(-m_trimmed.origin);
+}
+
+SpriteFrame::~SpriteFrame() = default;
+
+} // namespace engine

@@ -1,0 +1,72 @@
+#include "engine/render/Texture.h"
+
+#include "engine/base/Log.h"
+
+#include <chrono>
+
+namespace engine {
+namespace {
+
+Image decodePremultiplied(std::string_view file)
+{
+    Image image = Image::decode(file).value_or(Image());
+    image.premultiply();
+    return image;
+}
+
+} // namespace
+
+Texture::Texture(std::string name, Size pixelSize, std::string file, Image image)
+    : m_name(std::move(name)), m_pixelSize(pixelSize), m_file(std::move(file)), m_image(std::move(image))
+{}
+
+Texture* Texture::createFromFile(std::string name, std::string contents)
+{
+    const std::optional<Size> size = Image::measure(contents);
+    if (!size) {
+        log::missing(name, "not a picture");
+        return nullptr;
+    }
+    return make<Texture>(std::move(name), *size, std::move(contents), Image());
+}
+
+Texture* Texture::createFromImage(Image image)
+{
+    const Size size(image.width, image.height);
+    image.premultiply();
+    return make<Texture>("", size, "", std::move(image));
+}
+
+void Texture::write(int x, int y, const Image& patch)
+{
+    if (!log::check(x >= 0 && y >= 0 && x + patch.width <= m_image.width && y + patch.height <= m_image.height))
+        return;
+    Image premultiplied = patch;
+    premultiplied.premultiply();
+    for (int row = 0; row < patch.height && patch.width > 0; ++row)
+        std::copy_n(&premultiplied.at(0, row), patch.width, &m_image.at(x, y + row));
+    ++m_revision;
+}
+
+void Texture::prefetch()
+{
+    if (!m_file.empty() && !m_prefetched.valid())
+        m_prefetched = std::async(std::launch::async, decodePremultiplied, std::string_view(m_file));
+}
+
+bool Texture::isPrefetching() const
+{
+    return m_prefetched.valid() && m_prefetched.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
+
+Image Texture::takePixels()
+{
+    if (m_file.empty())
+        return m_image;
+    Image image = m_prefetched.valid() ? m_prefetched.get() : decodePremultiplied(m_file);
+    if (image.pixels.empty())
+        log::missing(m_name, "damaged picture");
+    return image;
+}
+
+} // namespace engine
