@@ -7,6 +7,8 @@
 #include <SDL_ttf.h>
 #include <utf8cpp/utf8.h>
 
+#include <utility>
+
 namespace engine {
 namespace {
 
@@ -55,7 +57,8 @@ std::unique_ptr<Typeface> Typeface::open(std::string_view file)
     return nullptr;
 }
 
-Typeface::Typeface(std::string contents) : m_contents(std::move(contents)), m_handles(std::make_unique<Handles>())
+Typeface::Typeface(std::string contents)
+    : m_contents(std::move(contents)), m_handles(std::make_unique<Handles>())
 {
     TTF_Init();
     const auto load = [this](int hinting) {
