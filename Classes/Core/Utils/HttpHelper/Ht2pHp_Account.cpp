@@ -2,6 +2,7 @@
 #include "Classes/Core/Utils/HttpHelper/SaveCopy.h"
 #include "Classes/Core/Utils/KDJniHelper/JniMsg.h"
 #include "Classes/Core/Utils/MsgHelper.h"
+#include "Classes/Core/Utils/SqliteHelper/SqliteHelper.h"
 #include "Classes/Model/GameData.h"
 #include "platform/services/Analytics.h"
 #include "protocol/cipher/Huxaq.h"
@@ -222,7 +223,8 @@ std::optional<std::string> Ht2pHp::getUploadData_Encrypt() const
 void Ht2pHp::doUploadLocalData()
 {
     const std::optional<std::string> copy = getUploadData_Encrypt();
-    if (!copy)
+    // Tables that stand in for a damaged file must not replace a good copy unasked.
+    if (!copy || SqliteHelper::getInstance()->wasSetAside())
         return;
     proto::Role2FileRequestProto request;
     request.set_data(*copy);

@@ -195,7 +195,10 @@ int SqliteHelper::open()
     };
     const int result = openAndRead();
     const bool damaged = result == SQLITE_NOTADB || result == SQLITE_CORRUPT;
-    return damaged && BaseDataSave::setAsideDamaged(m_path) ? openAndRead() : result;
+    if (!damaged || !BaseDataSave::setAsideDamaged(m_path))
+        return result;
+    m_setAside = true;
+    return openAndRead();
 }
 
 void SqliteHelper::close()

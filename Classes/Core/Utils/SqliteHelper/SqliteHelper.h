@@ -74,6 +74,8 @@ public:
     void setDatabasePath(std::string path) { m_path = std::move(path); }
     /// SQLite's code for the last operation; 0 is success.
     int getLastResult() const { return m_lastResult; }
+    /// Whether this run found the file unreadable and started new tables.
+    bool wasSetAside() const { return m_setAside; }
     /// Changes whenever rows that were read before may no longer be true.
     std::uint64_t getRevision() const { return m_revision; }
 
@@ -95,6 +97,7 @@ private:
     std::string m_path;
     Connection m_connection;
     int m_lastResult = 0;
+    bool m_setAside = false;
     std::uint64_t m_revision = 0;
 
     int m_transactionDepth = 0;
