@@ -98,6 +98,9 @@ public:
     Vec2 worldToFrame(Vec2 world) const { return getWorldToFrame().apply(world); }
     Vec2 frameToWorld(Vec2 pixel) const { return getWorldToFrame().inverse().apply(pixel); }
 
+    /// What shows where the scene draws nothing; black at first.
+    void setClearColor(Color color) { m_clearColor = color; }
+
     /// Takes the window's size as the frame size.
     void setWindow(std::unique_ptr<Window> window);
     /// Null until one is set, or until the first drawing opens one off screen.
@@ -133,6 +136,7 @@ private:
 
     Size m_frameSize{960, 540};
     Size m_designSize;
+    Color m_clearColor = Color::BLACK;
     float m_frameInterval = 1.f / 60;
     std::uint64_t m_frameCount = 0;
     bool m_paused = false;

@@ -22,7 +22,8 @@ Rect Director::getVisibleRect() const
 Affine Director::worldToOutput(Size outputSize) const
 {
     const Rect visible = getVisibleRect();
-    return Affine::place({}, 0, outputSize.width / visible.size.width, -outputSize.height / visible.size.height) *
+    return Affine::place({}, 0, outputSize.width / visible.size.width,
+                         -outputSize.height / visible.size.height) *
            Affine::translation({-visible.minX(), -visible.maxY()});
 }
 
@@ -37,6 +38,8 @@ void Director::buildDrawList(DrawList& list, Size outputSize)
 {
     const Affine view = worldToOutput(outputSize);
     list.reset(outputSize, view.xAxis.x);
+    if (m_clearColor != Color::BLACK)
+        list.addRect({{}, outputSize}, {}, m_clearColor);
     if (m_running)
         m_running->visit(list, {view, Color::WHITE});
 }

@@ -48,8 +48,8 @@ float getFullShowScaleRate(float width, float height)
 
 void cls(float alpha, float red, float green, float blue)
 {
-    // TODO(wire): Director::setClearColor(...)
-    static_cast<void>(alpha + red + green + blue);
+    const auto channel = [](float part) { return getRound(part * 255); };
+    Director::instance().setClearColor({channel(red), channel(green), channel(blue), channel(alpha)});
 }
 
 void doScreenShare(const std::string& content, const std::string& fileName)
