@@ -56,11 +56,13 @@ def biped(name, build, weapon, off_hand=Hold(), *, behind=(), side="far", seat="
     armed = _arm("", arm, main, build.arm_length, weapon)
     spare = _arm("off_", arm, other, build.arm_length, off_hand)
     back, front = {"far": (armed, spare), "across": ([], armed + spare), "near": (spare, armed)}[side]
-    if seat == "figure":
+    if not leg:
+        legs = []
+    elif seat == "figure":
         legs = [Limb("far_leg", leg, seat, build.far_hip, -7), Limb("near_leg", leg, seat, build.near_hip, 9)]
     else:
         legs = [Limb("stirrup", leg, seat, build.near_hip, -20)]
-    return [*behind, *back, *(legs if leg else []),
+    return [*behind, *back, *legs,
             Limb("torso", body, seat, build.waist),
             Limb("head", head, "torso", build.neck, -3, expressive=True),
             *front]
@@ -85,13 +87,13 @@ def quadruped(name, height, fore, hind, *, behind=(), stagger=12):
             Limb("body", f"{name}-body", "figure", (0, -height))]
 
 
-def crawler(name, height, hip_y, spacing, *, behind=()):
-    """NAME-body on six splayed legs."""
+def crawler(name, height, hip_y, spacing, body=None):
+    """NAME-body, or the part `body`, on six splayed legs."""
     def legs(side, shift):
         return [Limb(f"{side}_{place}", f"{name}-leg", "body", (step * spacing + shift, hip_y), -18 * step)
                 for step, place in ((-1, "hind"), (0, "mid"), (1, "fore"))]
 
-    return [*behind, *legs("far", spacing / 2), Limb("body", f"{name}-body", "figure", (0, -height)), *legs("near", -4)]
+    return [*legs("far", spacing / 2), Limb("body", body or f"{name}-body", "figure", (0, -height)), *legs("near", -4)]
 
 
 def cape(part, sway=16, at=(-14, -56)):

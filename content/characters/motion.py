@@ -1,6 +1,7 @@
 """How puppets stand, travel, flinch and fall."""
 
 import math
+from functools import partial
 from typing import Callable, NamedTuple
 
 from .stage import LAG
@@ -40,11 +41,11 @@ def _wobble(stage):
     stage.wave("figure_tall", -0.05, cycles=2)
 
 
-def _hover(stage):
+def _hover(stage, beat=WING_BEAT):
     _breathe(stage)
     stage.wave("figure_y", 7, lag=0.1, cycles=2)
     stage.wave("shadow_wide", 0.07, lag=0.1, cycles=2)
-    stage.flap(WING_BEAT)
+    stage.flap(beat)
 
 
 def _step(stage, leg, swing, phase, lift):
@@ -107,8 +108,8 @@ def _crawl(stage, period):
     stage.flap(period, 0.8)
 
 
-def _fly(stage):
-    stage.begin("Move", 2 * WING_BEAT, loop=True)
+def _fly(stage, beat=WING_BEAT):
+    stage.begin("Move", 2 * beat, loop=True)
     stage.wave("figure_y", 7, lag=0.1)
     stage.wave("figure", 2, centre=6)
     stage.wave("head", 3, centre=-3, lag=LAG)
@@ -118,7 +119,7 @@ def _fly(stage):
         stage.wave(leg, 10, centre=24, lag=2 * LAG)
     stage.wave("shadow_wide", 0.07, lag=0.1)
     stage.sway(0.4, lift=0.5, cycles=2)
-    stage.flap(WING_BEAT, 1.15)
+    stage.flap(beat, 1.15)
 
 
 def _hop(stage):
@@ -142,9 +143,10 @@ def _slither(stage):
 WALK = Gait(_stand, _walk)
 STOMP = Gait(_stand, _stomp)
 GALLOP = Gait(_stand, _gallop)
-SCUTTLE = Gait(_stand, lambda stage: _crawl(stage, 0.32))
-PROWL = Gait(_stand, lambda stage: _crawl(stage, 0.9))
+SCUTTLE = Gait(_stand, partial(_crawl, period=0.32))
+PROWL = Gait(_stand, partial(_crawl, period=0.9))
 FLY = Gait(_hover, _fly, airborne=True)
+DRIFT = Gait(partial(_hover, beat=BREATH), partial(_fly, beat=BREATH / 2))
 HOP = Gait(_wobble, _hop)
 SLITHER = Gait(_stand, _slither)
 
@@ -190,8 +192,12 @@ def _belly_drop(stage):
 def topple(stage):
     _fall(stage,
           dict(_REEL, figure=-32, figure_y=-34, figure_x=4, arm=-130, far_leg=-50, near_leg=-20, shadow_wide=0.8),
-          dict(figure=-80, figure_y=-26, figure_x=56, head=4, arm=-24, weapon=168, off_arm=20, far_leg=-34,
-               near_leg=-6, shadow_wide=1.4, shadow_x=-30, wind=-2.2))
+          dict(figure=-80, figure_y=-26, figure_x=56, head=4, arm=-24, off_arm=6, far_leg=-34,
+               near_leg=-6, shadow_wide=1.4, shadow_x=-30, wind=-3.6))
+    if stage.puppet.limb("weapon"):
+        stage.keys("weapon", [(0, 0), (0.4, 200)])
+        stage.keys("weapon_y", [(0, 0, "out"), (0.4, 90)])
+        stage.animation.key("weapon", opacity=[(0.15, 255), (0.36, 0)])
 
 
 def collapse(stage):
@@ -200,6 +206,10 @@ def collapse(stage):
           dict(body=3, body_y=_belly_drop(stage), figure_x=-12, neck=34, head=14, torso=-38, arm=-30, off_arm=10,
                far_fore=-84, near_fore=-74, far_mid=-50, near_mid=50, far_hind=80, near_hind=72, shadow_wide=1.15,
                wind=-1.4))
+
+
+def droop(stage):
+    _fall(stage, dict(neck=-30, head=-16, figure_y=-12, wind=1), dict(neck=84, neck_y=16, head=-62, body_tall=0.85, wind=-3))
 
 
 def keel_over(stage):

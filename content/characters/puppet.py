@@ -16,7 +16,7 @@ from .stage import MOODS, Stage
 FRAMES_PER_SECOND = 45
 DIRECTORY = "res/Spine"
 
-_PART_REACH = 200
+_PART_REACH = 240
 _SHADOW_WIDTH = 100
 
 
@@ -61,13 +61,16 @@ class Puppet:
         spread = 1.15 * self.box[0] / self.scale / _SHADOW_WIDTH
         rig.sprite("shadow", part(shadow.format(spread, spread ** 0.7), self.scale))
         rig.bone("figure")
-        limbs = [*self.limbs, Limb("effect", "", *self.strike.effect_place(self))]
+        effect = Limb("effect", self.strike.effect, *self.strike.effect_place(self))
+        limbs = [*self.limbs, effect]
         for limb in limbs:
             self._add_bone(rig, limb, {limb.bone: limb for limb in limbs})
-        for limb in self.limbs:
-            rig.slot(limb.bone, limb.bone, *self._pictures(limb))
-        if self.strike.effect:
-            rig.slot("effect", "effect", self._effect_picture(limbs[-1]), opacity=0)
+        # The arc of a swing lies behind the weapon that draws it; other effects are in front.
+        for limb in [effect, *self.limbs] if self.strike.effect == "swing" else limbs:
+            if limb is not effect:
+                rig.slot(limb.bone, limb.bone, *self._pictures(limb))
+            elif effect.part:
+                rig.slot("effect", "effect", self._effect_picture(effect), opacity=0)
 
         stage = Stage(self, rig)
         self.fall(stage)
@@ -95,7 +98,7 @@ class Puppet:
         return [picture(name) for name in (limb.part, limb.cocked) if name]
 
     def _effect_picture(self, limb):
-        body = f'<use href="#{self.strike.effect}" color="{self.magic}" transform="scale({self.facing} 1)"/>'
+        body = f'<use href="#{limb.part}" color="{self.magic}" transform="scale({self.facing} 1)"/>'
         return part(body, self.scale * limb.scale, round(130 * self.scale * limb.scale))
 
 

@@ -47,7 +47,7 @@ SOLDIERS = {
                strikes.LOOSE, tip=("weapon", 84, -8), box=(58, 70), cloth="#e5443a"),
     7: recruit(soldier("bombardier", Hold("hand-bomb", 50, -64), Hold(arm=-34), side="near",
                        behind=[Limb("pack", "powder-keg", "torso", (-20, -28), sway=5)]),
-               strikes.THROW, tip=("weapon", 0, 0), box=(54, 74), cloth="#f5a31e"),
+               strikes.LOB, tip=("weapon", 0, 0), box=(54, 74), cloth="#f5a31e"),
     8: recruit(soldier("friar", Hold("mace", -68, 20), Hold("psalter", -14, -8, covers_hand=True), body="friar-body"),
                strikes.SLASH, tip=("weapon", 0, -68), cloth="#a8683c", magic="#ffe866"),
     9: recruit(soldier("shade", Hold("shade-blade", -62, 40), Hold("throwing-star", 36),

@@ -82,8 +82,19 @@ BRACE = Strike(dict(_REAR, arm=-112, weapon=0, weapon_y=-4),
 CAST = Strike(dict(_REAR, figure_y=-8, arm=-122, arm_x=8, weapon=8, off_arm=70, wind=0.5, shadow_wide=0.9),
               dict(_LUNGE, figure_x=10, shadow_x=8, torso=9, far_leg=-20, near_leg=22, arm=-94, weapon=42, off_arm=48),
               "flare")
-THROW = Strike(dict(_REAR, torso=-15, far_leg=-36, arm=118, arm_x=-8, weapon=78, off_arm=-96),
-               dict(_LUNGE, arm=262, arm_x=30, weapon=80, off_arm=-10), thrown=True)
+
+_WOUND = dict(_REAR, torso=-15, far_leg=-36, arm=100, arm_x=-14, off_arm=-96)
+_HURLED = dict(_LUNGE, arm=262, arm_x=30, off_arm=-10)
+THROW = Strike(dict(_WOUND, weapon=98), dict(_HURLED, weapon=80), thrown=True)
+LOB = Strike(dict(_WOUND, weapon=-56), dict(_HURLED, weapon=70), thrown=True)
+
+_HEAVE = dict(figure_x=-6, figure_tall=1.05, torso=-12, head=-6, far_leg=-10, wind=-0.5)
+_CRASH = dict(figure_x=10, shadow_x=8, figure_tall=0.92, figure_wide=1.06, torso=16, head=-8, far_leg=-16, near_leg=18,
+              wind=1.2)
+CLUB = Strike(dict(_HEAVE, arm=-160, weapon=-44, off_arm=-14), dict(_CRASH, arm=-50, weapon=84, off_arm=36), "swing")
+POUND = Strike(dict(_HEAVE, arm=-158, off_arm=64), dict(_CRASH, arm=-62, arm_x=8, off_arm=-56, off_arm_x=14), "swing")
+CLAW = Strike(dict(_REAR, arm=-150, arm_x=9, off_arm=-130), dict(_LUNGE, arm=-66, arm_x=8, off_arm=-54, off_arm_x=12),
+              "swing")
 
 _DRAWN = dict(_STANCE, torso=-6, head=3, arm=-96, arm_x=5, arm_y=-3, weapon=4, off_arm=-92, off_arm_x=8, wind=-0.3)
 SHOOT = Strike(_DRAWN, dict(_DRAWN, torso=-8, off_arm_x=2),
