@@ -1,6 +1,7 @@
 #include "tests/data/PlayerFixture.h"
 
-#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace ZQ_Game {
 namespace {
@@ -41,7 +42,8 @@ TEST_F(PlayerTest, TablesKeepTheirStoredColumns)
         {"TaskData", "taskId conductNum targetNum changeDays getAll "},
         {"BattleRecordData", "battleId starNum dekaronNum dekaronDayNum maxbuilding "},
         {"StoreData", "Id1 Id2 Id3 Id4 Id5 Id6 Sell1 Sell2 Sell3 Sell4 Sell5 Sell6 refreshTime "},
-        {"HeroData", "heroId heroLv heroExp skillLv1 skillLv2 skillLv3 equipLv1 equipLv2 equipLv3 equipLv4 starLv "},
+        {"HeroData",
+         "heroId heroLv heroExp skillLv1 skillLv2 skillLv3 equipLv1 equipLv2 equipLv3 equipLv4 starLv "},
     };
     for (const auto& [table, expected] : tables) {
         std::string columns;
@@ -98,7 +100,8 @@ TEST_F(PlayerTest, ARequestThatCannotBeStoredLeavesNoTrace)
     for (const auto& [table, request] : cases) {
         for (const char* event : {"insert", "update"})
             database().exeSql(fmt::format(
-                "create trigger no_{0} before {0} on {1} begin select raise(abort, 'refused'); end", event, table));
+                "create trigger no_{0} before {0} on {1} begin select raise(abort, 'refused'); end", event,
+                table));
         request();
         database().exeSql("drop trigger no_insert");
         database().exeSql("drop trigger no_update");
@@ -183,7 +186,7 @@ protected:
         inAnotherRun(recruitAndSave);
     }
 
-    /// File permissions would not stop a test that runs as root.
+    /// From the next write on.
     static void makeReadOnly() { database().exeSql("pragma query_only = 1"); }
 
     TempDir m_storage;
@@ -202,6 +205,25 @@ TEST_F(HostStorageTest, AReadOnlyDatabaseMovesWithItsContents)
     EXPECT_EQ(database().getDatabasePath(), m_dir.path(DATABASE));
     EXPECT_EQ(itemCount(101), 3);
     EXPECT_NE(heroInfo(2), nullptr);
+}
+
+TEST_F(HostStorageTest, StorageThatStaysReadOnlyNeverHidesThePrivateCopy)
+{
+    constexpr uid_t NOBODY = 65534;
+    chmod(m_storage.path(DATABASE).c_str(), 0444);
+    chmod(m_storage.path().c_str(), 0555);
+    chmod(m_dir.path().c_str(), 0777);
+    const uid_t user = geteuid();
+    // Permissions do not stop root. The record cannot be written either, so each run starts at the old file.
+    const auto dropRights = [user] { EXPECT_EQ(seteuid(user == 0 ? NOBODY : user), 0); };
+    const auto addOne = [user] {
+        addItem(101, 1);
+        const std::string held = fmt::format("{} in {}", itemCount(101), database().getDatabasePath());
+        return seteuid(user) == 0 ? held : "";
+    };
+    EXPECT_EQ(inAnotherRun(addOne, dropRights), "6 in " + m_dir.path(DATABASE));
+    EXPECT_EQ(inAnotherRun(addOne, dropRights), "7 in " + m_dir.path(DATABASE));
+    chmod(m_storage.path().c_str(), 0700);
 }
 
 TEST_F(HostStorageTest, ADatabaseAtThePrivatePathIsNotReplaced)

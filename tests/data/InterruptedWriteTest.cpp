@@ -14,7 +14,14 @@ constexpr int MOST_CALLS = 200;
 class InterruptedWriteTest : public SaveFilesTest, public testing::WithParamInterface<Kind>
 {
 protected:
-    InterruptedWriteTest() { log::setThreshold(log::Level::Error); }
+    InterruptedWriteTest()
+    {
+        log::setThreshold(log::Level::Error);
+        // A sweep opens the database a hundred times, and deriving its key would take most of that time.
+        SqliteHelper::Connection any;
+        SqliteHelper::createDatabase(":memory:", any, true);
+        SqliteHelper::exeDatabaseSql(any.get(), "pragma cipher_default_kdf_iter = 2");
+    }
 
     static std::string rowsAtNextStart() { return inAnotherRun(allRows).value_or("the game did not start"); }
 

@@ -52,8 +52,8 @@ void loadTables()
         <Row ID="101" Type="1" Number="10,50,100" ItemID="1" ItemNum="100" ItemNumAdd="30"/>
         <Row ID="102" Type="2" Number="1" ItemID="3" ItemNum="5" StartBattle="4"/>)");
     XMLReader::loadFromText<XmlInfo_Charge_Offline>(R"(
-        <Row ID="2007" Price="6" ItemID="6,1001" Content="120,5"/> <Row ID="3002" Price="2"/>
-        <Row ID="4001" Price="4"/>)");
+        <Row ID="2007" Price="6" ItemID="6,1001" Content="120,5"/>
+        <Row ID="3002" Price="2" ItemID="0" Content="0"/> <Row ID="4001" Price="4" ItemID="0" Content="0"/>)");
 }
 
 } // namespace
@@ -85,7 +85,8 @@ SaveFilesTest::~SaveFilesTest()
 std::string SaveFilesTest::allRows()
 {
     std::string text;
-    for (const auto& table : database().getDataInfo("select name from sqlite_master where type = 'table' order by 1")) {
+    for (const auto& table :
+         database().getDataInfo("select name from sqlite_master where type = 'table' order by 1")) {
         for (const auto& row : database().getDataInfo("select * from " + table.front()))
             text += table.front() + " " + Tools::recoverStringByChar(row, ' ') + "\n";
     }
@@ -100,7 +101,8 @@ void SaveFilesTest::runFrames(int frames)
     }
 }
 
-std::optional<std::string> SaveFilesTest::inAnotherRun(const std::function<std::string()>& play, const std::function<void()>& beforeStart)
+std::optional<std::string> SaveFilesTest::inAnotherRun(const std::function<std::string()>& play,
+                                                       const std::function<void()>& beforeStart)
 {
     const TempDir mailbox;
     const pid_t child = fork();
