@@ -1,0 +1,46 @@
+#include "engine/audio/Audio.h"
+#include "engine/render/Window.h"
+#include "engine/scene/Director.h"
+#include "platform/desktop/CommandLine.h"
+#include "platform/desktop/DataDirectory.h"
+#include "platform/desktop/GameRun.h"
+#include "platform/desktop/launcher/DesktopKeyring.h"
+#include "platform/desktop/launcher/FrameLoop.h"
+#include "platform/desktop/launcher/WindowHost.h"
+
+#include <cstdlib>
+
+int main(int argc, char** argv)
+{
+    using namespace engine;
+    using namespace platform;
+
+    GameOptions options;
+    options.dataDirectory = DataDirectory::defaultPath();
+    options.frameSize = {1280, 720};
+    bool fullscreen = false;
+    CommandLine commandLine("tobrel", "Tobrel, a side-scrolling battle game.", options);
+    commandLine.addFlag("--fullscreen", fullscreen, "Fill the screen");
+    if (const std::optional<int> status = commandLine.parse(argc, argv))
+        return *status;
+
+    catchEndSignals();
+    WindowHost host(options);
+    DesktopKeyring keyring;
+    credentials::setKeyring(&keyring);
+
+    std::string error;
+    const std::unique_ptr<GameRun> run = GameRun::prepare(options, error);
+    if (!run)
+        return commandLine.fail(error);
+    std::unique_ptr<Window> window = Window::open({"Tobrel", options.frameSize, fullscreen}, error);
+    if (!window)
+        return commandLine.fail("cannot open a window (" + error + "); without a display, use tobrel-driver: see README.md");
+
+    Director::instance().setWindow(std::move(window));
+    audio::open();
+    if (!run->launch(host))
+        return commandLine.fail("the game did not start; it needs a window at least as wide as it is tall");
+    runFrames(*Director::instance().getWindow(), host);
+    return EXIT_SUCCESS;
+}
