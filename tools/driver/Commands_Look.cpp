@@ -1,0 +1,112 @@
+#include "Classes/Control/Context.h"
+#include "Classes/Model/GameData.h"
+#include "engine/scene/Director.h"
+#include "tools/driver/Commands.h"
+#include "tools/driver/Stage.h"
+
+#include <filesystem>
+
+namespace driver::commands {
+namespace {
+
+using namespace ZQ_Game;
+
+constexpr int SQUAD_SLOTS = 4;
+
+template <class Items>
+Json arrayOf(Items items)
+{
+    Json array = Json::array();
+    for (auto& item : items)
+        array.push(std::move(item));
+    return array;
+}
+
+Json pixels(std::initializer_list<float> values)
+{
+    Json array = Json::array();
+    for (const float value : values)
+        array.push(std::lround(value));
+    return array;
+}
+
+Json describePlayer()
+{
+    const GameData& player = gameData();
+    Json squad = Json::array();
+    for (int slot = 1; slot <= SQUAD_SLOTS; ++slot)
+        squad.push(player.getSelectSoldierId(slot));
+    return Json::object({
+        {"userId", player.getUserId()},
+        {"level", player.getCurPlayerLv()},
+        {"exp", player.getCurPlayerExp()},
+        {"gold", player.getGold()},
+        {"vitality", player.getVitality()},
+        {"stage", player.getNotPassLevelId()},
+        {"guide", player.getGuideResult()},
+        {"hero", player.getSelectHeroId()},
+        {"squad", squad},
+        {"kills", player.getTotalKillMonsterNum()},
+    });
+}
+
+Json describeBattle()
+{
+    // TODO(wire): the running battle from PlatformModel and the pools, as docs/driver.md describes it
+    return {};
+}
+
+Json describe(const ShownWidget& shown)
+{
+    const Rect& rect = shown.rect;
+    return Json::object({
+        {"layer", shown.layer},
+        {"path", shown.path},
+        {"kind", shown.kind()},
+        {"rect", pixels({rect.origin.x, rect.origin.y, rect.size.width, rect.size.height})},
+        {"text", shown.text()},
+        {"image", shown.image()},
+        {"tappable", shown.isTappable()},
+    });
+}
+
+} // namespace
+
+Reply state(Driver& driver, Arguments& /*arguments*/)
+{
+    const std::optional<Vec2> finger = guideTarget();
+    return accept({
+        {"frame", driver.getFrame()},
+        {"phase", static_cast<int>(Context::currentState())},
+        {"layers", arrayOf(layerNames())},
+        {"finger", finger ? pixels({finger->x, finger->y}) : Json()},
+        {"player", driver.hasLaunched() ? describePlayer() : Json()},
+        {"battle", describeBattle()},
+    });
+}
+
+Reply widgets(Driver& /*driver*/, Arguments& /*arguments*/)
+{
+    Json list = Json::array();
+    for (const ShownWidget& shown : shownWidgets())
+        list.push(describe(shown));
+    return accept().set("widgets", std::move(list));
+}
+
+Reply journal(Driver& driver, Arguments& /*arguments*/)
+{
+    Json reply = accept();
+    reply.set("journal", arrayOf(driver.getJournal().take()));
+    return reply;
+}
+
+Reply screenshot(Driver& /*driver*/, Arguments& arguments)
+{
+    if (arguments.isEmpty())
+        return std::nullopt;
+    std::error_code ignored;
+    const std::string path = std::filesystem::absolute(arguments.takeRest(), ignored);
+    return Director::instance().saveScreenshot(path) ? accept() : refuse(fmt::format("cannot save {}", path));
+}
+
+} // namespace driver::commands
