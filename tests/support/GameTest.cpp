@@ -5,6 +5,7 @@
 #include "Classes/Core/Utils/KDJniHelper/JniMsgId.h"
 #include "Classes/Model/GameData.h"
 #include "engine/io/Files.h"
+#include "engine/ui/Widget.h"
 #include "tools/driver/Stage.h"
 
 #include <sys/wait.h>
@@ -27,9 +28,9 @@ bool hasStarted = false;
 
 std::optional<driver::ShownWidget> requireWidget(std::string_view path)
 {
-    std::optional<driver::ShownWidget> widget = driver::findWidget(path);
-    EXPECT_TRUE(widget) << path << " is not shown among " << testing::PrintToString(driver::layerNames());
-    return widget;
+    std::optional<driver::ShownWidget> shown = driver::findWidget(path);
+    EXPECT_TRUE(shown) << path << " is not shown among " << testing::PrintToString(driver::layerNames());
+    return shown;
 }
 
 } // namespace
@@ -134,26 +135,26 @@ bool GameTest::isShown(std::string_view path) const
 
 bool GameTest::isTappable(std::string_view path) const
 {
-    const std::optional<driver::ShownWidget> widget = driver::findWidget(path);
-    return widget && widget->isTappable();
+    const std::optional<driver::ShownWidget> shown = driver::findWidget(path);
+    return shown && shown->isTappable();
 }
 
 std::string GameTest::text(std::string_view path) const
 {
-    const std::optional<driver::ShownWidget> widget = requireWidget(path);
-    return widget ? widget->text() : std::string();
+    const std::optional<driver::ShownWidget> shown = requireWidget(path);
+    return shown ? shown->widget->getText() : std::string();
 }
 
 std::string GameTest::image(std::string_view path) const
 {
-    const std::optional<driver::ShownWidget> widget = requireWidget(path);
-    return widget ? widget->image() : std::string();
+    const std::optional<driver::ShownWidget> shown = requireWidget(path);
+    return shown ? shown->widget->getImageName() : std::string();
 }
 
 Vec2 GameTest::centre(std::string_view path) const
 {
-    const std::optional<driver::ShownWidget> widget = requireWidget(path);
-    return widget ? widget->centre() : Vec2();
+    const std::optional<driver::ShownWidget> shown = requireWidget(path);
+    return shown ? shown->centre() : Vec2();
 }
 
 std::vector<Json> GameTest::journal(std::string_view kind)

@@ -1,6 +1,7 @@
 #include "Classes/Control/Context.h"
 #include "Classes/Model/GameData.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/Widget.h"
 #include "tools/driver/Commands.h"
 #include "tools/driver/Stage.h"
 
@@ -62,10 +63,10 @@ Json describe(const ShownWidget& shown)
     return Json::object({
         {"layer", shown.layer},
         {"path", shown.path},
-        {"kind", shown.kind()},
+        {"kind", shown.widget->getKind()},
         {"rect", pixels({rect.origin.x, rect.origin.y, rect.size.width, rect.size.height})},
-        {"text", shown.text()},
-        {"image", shown.image()},
+        {"text", shown.widget->getText()},
+        {"image", shown.widget->getImageName()},
         {"tappable", shown.isTappable()},
     });
 }

@@ -18,11 +18,6 @@ namespace driver {
 struct ShownWidget
 {
     engine::Vec2 centre() const { return rect.center(); }
-    /// As in a layout, such as "button".
-    std::string kind() const;
-    /// Each is empty when the widget has none.
-    std::string text() const;
-    std::string image() const;
     /// Whether a touch at its centre would reach it.
     bool isTappable() const;
 

@@ -2,6 +2,7 @@
 
 #include "Classes/Core/Utils/KDJniHelper/KDJH.h"
 #include "Classes/Core/Utils/MsgHelper.h"
+#include "Classes/Model/GameData.h"
 #include "engine/io/Files.h"
 #include "platform/services/HostChannel.h"
 
@@ -14,8 +15,12 @@ constexpr std::size_t MIN_DIRECTORY_SIZE = 5;
 /// In variant 2 of the screens, every other wish to leave is met with the gold gift.
 bool offerGiftInsteadOfExit()
 {
-    // TODO(wire): GameData::getShowAorB() == 2 && getBuyGiftForExitState() == 0 (host does this)
-    return false;
+    GameData& player = gameData();
+    const bool offers = player.getShowAorB() == VARIANT_B && player.getBuyGiftForExitState() == 0;
+    player.setBuyGiftForExitState(offers ? 1 : 0);
+    if (offers)
+        postMessage(MSG_OFFER_GOLD_GIFT);
+    return offers;
 }
 
 } // namespace
