@@ -47,7 +47,7 @@ bool GameRun::launch(HostChannel& host)
 {
     host::setChannel(&host);
     Director& director = Director::instance();
-    if (!director.launch(std::make_unique<GameApplication>()) || !director.getRunningScene())
+    if (!director.launch(std::make_unique<GameApplication>()) || director.isEnding())
         return false;
     connectServer();
     return true;

@@ -76,13 +76,13 @@ void runFrames(Window& window, WindowHost& host)
     Clock::time_point previous = Clock::now();
     Clock::time_point due = previous;
     while (!director.hasEnded()) {
-        takeEvents(window);
         const auto interval = std::chrono::duration_cast<Clock::duration>(Seconds(director.getFrameInterval()));
         if (waitWhileInterrupted(window, host)) {
             due = Clock::now();
             previous = due - interval;
         }
 
+        takeEvents(window);
         const Clock::time_point now = Clock::now();
         director.runFrame(std::min(Seconds(now - previous).count(), MAX_FRAME_SECONDS));
         previous = now;

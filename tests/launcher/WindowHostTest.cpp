@@ -1,0 +1,101 @@
+#include "platform/desktop/launcher/WindowHost.h"
+
+#include "engine/base/Scheduler.h"
+#include "engine/input/Touch.h"
+#include "engine/render/Window.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "platform/desktop/launcher/FrameLoop.h"
+#include "tests/launcher/VirtualDisplay.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace engine;
+using namespace platform;
+using testing::ElementsAre;
+
+/// A real window whose scene notes its input, under the launcher's frame loop and host.
+class WindowHostTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        std::string error;
+        director.setWindow(Window::open({"Test", {1280, 720}}, error));
+        ASSERT_TRUE(director.getWindow()) << error;
+        director.setDesignResolution({960, 540});
+        ASSERT_TRUE(VirtualDisplay::act("search --sync --onlyvisible --name '^Test$' windowfocus --sync"));
+
+        TouchListener listener;
+        listener.onEnded = [this](const Touch& touch) { note(fmt::format("touch {:.0f} {:.0f}", touch.location.x, touch.location.y)); };
+        auto* scene = make<Scene>();
+        scene->setTouchListener(listener);
+        scene->setKeyListener([this](Key) { note("back"); });
+        director.pushScene(scene);
+        director.step(0);
+        host::setReceiver([this](std::string_view message) { note(std::string(message)); });
+    }
+
+    void TearDown() override
+    {
+        host::setReceiver(nullptr);
+        director.shutdown();
+    }
+
+    /// Each move is made in the frame after the one before it has had an effect. Then the game ends.
+    void play(std::deque<std::pair<std::string, std::string>> messagesAndActions)
+    {
+        m_moves = std::move(messagesAndActions);
+        makeNextMove();
+        runFrames(*director.getWindow(), m_host);
+    }
+
+    VirtualDisplay display;
+    Director& director = Director::instance();
+    std::vector<std::string> effects;
+
+private:
+    void note(std::string effect)
+    {
+        effects.push_back(std::move(effect));
+        makeNextMove();
+    }
+
+    void makeNextMove()
+    {
+        Scheduler::instance().post([this] {
+            if (m_moves.empty())
+                return director.end();
+            m_host.askText(m_moves.front().first);
+            EXPECT_TRUE(VirtualDisplay::act(m_moves.front().second));
+            m_moves.pop_front();
+        });
+    }
+
+    WindowHost m_host{{}};
+    std::deque<std::pair<std::string, std::string>> m_moves;
+};
+
+TEST_F(WindowHostTest, ClicksAndKeysReachTheGameOrTheQuestionOverIt)
+{
+    const std::string pay = R"({"Price":600,"ProductName":"Gold","NotifyUrl":"","JniMsgId":8032})";
+    const std::string exit = R"({"JniMsgId":8023})";
+    play({
+        {"", "mousemove 320 180 click 1"},
+        {"", "key Escape"},
+        {pay, "mousemove 10 10 click 1 mousemove 790 460 click 1"},
+        {pay, "mousemove 490 460 click 1"},
+        {exit, "key Escape"},
+        {exit, "key Return"},
+        {R"({"JniMsgId":8020})", "key Return"},
+        {"", "key Escape"},
+    });
+    EXPECT_THAT(effects, ElementsAre("touch 240 405", "back", R"({"Result":1,"JniMsgId":8032})",
+                                     R"({"Result":0,"JniMsgId":8032})", R"({"Result":false,"JniMsgId":8024})",
+                                     R"({"Result":true,"JniMsgId":8024})",
+                                     R"({"Result":0,"Code":"sandbox-desktop","JniMsgId":8021})", "back"));
+}
+
+} // namespace
