@@ -26,7 +26,7 @@ Input& Input::instance()
 
 void Input::sendKey(Key key)
 {
-    if (key == Key::Back) {
+    if (key == Key::Back || Director::instance().getModal()) {
         for (Node* node : listenersAt(nullptr))
             if (canReach(node))
                 callIfSet(node->m_keyListener, key);
@@ -104,19 +104,23 @@ void Input::collect(Node& node, const Vec2* point, std::vector<RefPtr<Node>>& to
 std::vector<RefPtr<Node>> Input::listenersAt(const Vec2* point) const
 {
     std::vector<RefPtr<Node>> nodes;
-    if (Scene* scene = Director::instance().getRunningScene(); scene && !isLocked())
+    if (Node* modal = Director::instance().getModal())
+        collect(*modal, point, nodes);
+    else if (Scene* scene = Director::instance().getRunningScene(); scene && !isLocked())
         collect(*scene, point, nodes);
     return nodes;
 }
 
 bool Input::canReach(const Node* node) const
 {
-    if (!node || !node->isRunning() || isLocked())
+    if (!node || !node->isRunning())
         return false;
-    for (; node; node = node->getParent())
+    const Node* root = nullptr;
+    for (; node; root = std::exchange(node, node->getParent()))
         if (!node->m_visible || !node->m_inputEnabled)
             return false;
-    return true;
+    const Node* modal = Director::instance().getModal();
+    return modal ? root == modal : !isLocked();
 }
 
 } // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/base/NotificationCenter.h"
 #include "engine/base/Scheduler.h"
 #include "engine/input/Input.h"
+#include "engine/net/Http.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/FrameAnimation.h"
@@ -29,6 +30,8 @@ Director& Director::instance()
 bool Director::launch(std::unique_ptr<Application> application)
 {
     m_application = std::move(application);
+    addFrameHook(http::deliverReplies);
+    addShutdownHook(http::shutDown);
     if (m_application->onLaunch())
         return true;
     end();
@@ -122,6 +125,18 @@ void Director::popScene()
         return;
     m_popped.push_back(std::move(m_stack.back()));
     m_stack.pop_back();
+}
+
+void Director::setModal(Node* dialog)
+{
+    Input::instance().cancelTouches();
+    if (m_modal)
+        m_modal->exit();
+    m_modal = dialog;
+    if (m_modal) {
+        m_modal->enter();
+        m_modal->finishEntering();
+    }
 }
 
 void Director::switchScene()

@@ -13,6 +13,7 @@ namespace engine {
 
 class Application;
 class DrawList;
+class Node;
 class Scene;
 class Window;
 struct Image;
@@ -44,6 +45,7 @@ public:
     bool isPaused() const { return m_paused; }
     /// Asks to stop. At the scene switch the application is told and the scenes are destroyed.
     void end() { m_endRequested = true; }
+    bool isEnding() const { return m_endRequested || m_ended; }
     bool hasEnded() const { return m_ended; }
     /// Ends at once if that is still to do, and frees all that the engine holds: schedules, observers,
     /// caches, the application and the window. The director is then as new. Not for use within a frame.
@@ -79,6 +81,10 @@ public:
     void pushScene(Scene* scene);
     /// Popping the last scene ends the program.
     void popScene();
+    /// Shows a host's dialog over the scene and gives it all the input, Return included; null takes it away.
+    /// The host runs no frames meanwhile.
+    void setModal(Node* dialog);
+    Node* getModal() const { return m_modal; }
 
     // The screen
 
@@ -131,6 +137,7 @@ private:
     std::vector<RefPtr<Scene>> m_stack;
     std::vector<RefPtr<Scene>> m_popped;
     RefPtr<Scene> m_running;
+    RefPtr<Node> m_modal;
     std::vector<std::function<void()>> m_frameHooks;
     std::vector<std::function<void()>> m_shutdownHooks;
 

@@ -42,6 +42,8 @@ void Director::buildDrawList(DrawList& list, Size outputSize)
         list.addRect({{}, outputSize}, {}, m_clearColor);
     if (m_running)
         m_running->visit(list, {view, Color::WHITE});
+    if (m_modal)
+        m_modal->visit(list, {view, Color::WHITE});
 }
 
 bool Director::render()

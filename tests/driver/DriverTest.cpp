@@ -13,6 +13,7 @@ namespace {
 using namespace ZQ_Game;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::Not;
 
 class DriverTest : public GameTest
 {

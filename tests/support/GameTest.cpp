@@ -5,6 +5,7 @@
 #include "Classes/Core/Utils/KDJniHelper/JniMsgId.h"
 #include "Classes/Model/GameData.h"
 #include "engine/io/Files.h"
+#include "engine/scene/Director.h"
 #include "engine/ui/Widget.h"
 #include "tools/driver/Stage.h"
 
@@ -91,6 +92,12 @@ void GameTest::stepUntil(const std::function<bool()>& isReached, int maxFrames)
 {
     EXPECT_TRUE(game().stepUntil(isReached, maxFrames))
         << "still waiting after " << maxFrames << " frames, in " << state().dump();
+}
+
+void GameTest::tap(std::string_view path)
+{
+    step(Director::instance().getFramesPerSecond() / 2 + 2);
+    tapNow(path);
 }
 
 void GameTest::drag(Vec2 from, Vec2 to, int frames)

@@ -53,7 +53,9 @@ protected:
     void stepUntil(const std::function<bool()>& isReached, int maxFrames = 2000);
     /// Steps until that layer or widget is there.
     void waitFor(std::string_view layerOrPath) { run("wait {}", layerOrPath); }
-    void tap(std::string_view path) { run("tap {}", path); }
+    /// Taps after a pause, as a person would: screens ignore taps in their first half second, and hasty ones.
+    void tap(std::string_view path);
+    void tapNow(std::string_view path) { run("tap {}", path); }
     void drag(engine::Vec2 from, engine::Vec2 to, int frames = 10);
     void set(std::string_view field, std::int64_t value) { run("set {} {}", field, value); }
     /// Answers the payment that is running, and lets the answer arrive: 1 paid, 0 cancelled, -1 failed.

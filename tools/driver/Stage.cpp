@@ -1,6 +1,7 @@
 #include "tools/driver/Stage.h"
 
 #include "Classes/Core/BaseClass/View/BaseLayer.h"
+#include "Classes/Core/BaseClass/View/GuideOverlay.h"
 #include "Classes/Core/LayerTag.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Director.h"
@@ -30,10 +31,10 @@ Rect rectOf(const Node& node)
     return Director::instance().getWorldToFrame().apply(node.getWorldBoundingBox());
 }
 
-Node* guideOverlay()
+GuideOverlay* guideOverlay()
 {
     const Scene* scene = Director::instance().getRunningScene();
-    return scene ? scene->getChildByTag(TAG_GUIDE_LAYER) : nullptr;
+    return scene ? scene->getChildByTag<GuideOverlay>(TAG_GUIDE_LAYER) : nullptr;
 }
 
 Surroundings enter(const Node& node, bool isWidget, Surroundings around)
@@ -149,11 +150,10 @@ std::optional<ShownWidget> findWidget(std::string_view path)
 
 std::optional<Vec2> guideTarget()
 {
-    // The overlay holds a shade and, above it, a copy of the widget.
-    const Node* overlay = guideOverlay();
-    if (!overlay || overlay->getChildren().empty())
+    const GuideOverlay* overlay = guideOverlay();
+    if (!overlay || !overlay->getTarget())
         return std::nullopt;
-    return rectOf(*overlay->getChildren().back()).center();
+    return rectOf(*overlay->getTarget()).center();
 }
 
 } // namespace driver

@@ -35,7 +35,7 @@ int main(int argc, char** argv)
         return commandLine.fail(error);
     std::unique_ptr<Window> window = Window::open({"Tobrel", options.frameSize, fullscreen}, error);
     if (!window)
-        return commandLine.fail("cannot open a window (" + error + "); without a display, use tobrel-driver: see README.md");
+        return commandLine.fail(error + "; tobrel-driver needs no window (see README.md)");
 
     Director::instance().setWindow(std::move(window));
     audio::open();
