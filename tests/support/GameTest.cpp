@@ -44,6 +44,8 @@ void engine::PrintTo(const Json& json, std::ostream* stream)
 GameTest::GameTest()
 {
     options.dataDirectory = directory.path();
+    // TODO(wire): remove once the logo's animation is in the content
+    allowFault("Anim_Logo");
 }
 
 GameTest::~GameTest()
@@ -224,8 +226,8 @@ driver::Driver& GameTest::game()
 Json GameTest::runAccepted(std::string_view command)
 {
     Json reply = tryRun(command);
-    EXPECT_TRUE(reply["ok"].boolOr()) << command << ": " << reply["error"].stringOr() << ", among "
-                                      << testing::PrintToString(layers());
+    EXPECT_TRUE(reply["ok"].boolOr())
+        << command << ": " << reply["error"].stringOr() << ", among " << testing::PrintToString(layers());
     return reply;
 }
 
@@ -236,7 +238,9 @@ void GameTest::finish()
     std::set<std::string> faults;
     for (const Json& entry : m_driver->getJournal().getFaults()) {
         const std::string fault = entry.dump();
-        const auto covers = [&fault](const std::string& allowed) { return fault.find(allowed) != std::string::npos; };
+        const auto covers = [&fault](const std::string& allowed) {
+            return fault.find(allowed) != std::string::npos;
+        };
         if (std::none_of(m_allowedFaults.begin(), m_allowedFaults.end(), covers))
             faults.insert(fault);
     }
