@@ -24,6 +24,13 @@ Input& Input::instance()
     return *input;
 }
 
+void Input::sendWheel(Vec2 point, float notches)
+{
+    for (RefPtr<Node> node = findTouchTarget(point); node; node = node->getParent())
+        if (node->m_touchListener && node->m_touchListener->onWheel)
+            return callIfSet(node->m_touchListener->onWheel, notches);
+}
+
 void Input::sendKey(Key key)
 {
     if (key == Key::Back || Director::instance().getModal()) {

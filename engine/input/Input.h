@@ -38,6 +38,8 @@ public:
     void endTouch(int id);
     void cancelTouches();
     bool isTouching(int id) const { return m_fingers.contains(id); }
+    /// Goes to what a touch there would reach, or else to its nearest ancestor that listens for the wheel.
+    void sendWheel(Vec2 point, float notches);
     /// Back goes to every key listener, topmost first; the editing keys go to the text focus.
     void sendKey(Key key);
     void sendText(std::string_view text);

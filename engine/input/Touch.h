@@ -30,6 +30,8 @@ struct TouchListener
     std::function<void(const Touch&)> onMoved;
     std::function<void(const Touch&)> onEnded;
     std::function<void(const Touch&)> onCancelled;
+    /// The mouse wheel turned over the node or a descendant, by that many notches away from the user.
+    std::function<void(float)> onWheel;
     /// Whether a touch that the node takes is kept from the nodes below it.
     bool swallows = true;
     /// Whether it is also offered the touches that its descendants swallow, after them. A scroll view

@@ -100,6 +100,9 @@ void Window::handlePointer(const SDL_Event& event)
             input.endTouch(MOUSE_TOUCH);
         break;
     case SDL_MOUSEMOTION: input.moveTouch(MOUSE_TOUCH, mouseAt(event.motion.x, event.motion.y)); break;
+    case SDL_MOUSEWHEEL:
+        input.sendWheel(mouseAt(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY);
+        break;
     case SDL_FINGERDOWN: input.beginTouch(touchId(finger), toWorld({finger.x, finger.y})); break;
     case SDL_FINGERMOTION: input.moveTouch(touchId(finger), toWorld({finger.x, finger.y})); break;
     case SDL_FINGERUP: input.endTouch(touchId(finger)); break;

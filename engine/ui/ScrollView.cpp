@@ -11,6 +11,7 @@ namespace {
 constexpr float DRAG_THRESHOLD = 10;
 /// The share of a drag that is followed beyond the area's edge.
 constexpr float OVERSCROLL_GIVE = 0.35f;
+constexpr float WHEEL_STEP = 70;
 constexpr float MAX_SPEED = 3000;
 constexpr float REST_SPEED = 10;
 constexpr float REST_DISTANCE = 0.5f;
@@ -130,6 +131,16 @@ void ScrollView::onContentSizeChanged()
 {
     Panel::onContentSizeChanged();
     setInnerSize(m_wantedInnerSize);
+}
+
+void ScrollView::extendListener(TouchListener& listener)
+{
+    listener.watchesDescendants = true;
+    listener.onWheel = [this](float notches) {
+        const Vec2 axis = m_direction == Direction::Horizontal ? Vec2(1, 0) : Vec2(0, 1);
+        if (isTouchEnabled() && m_hold == Hold::None)
+            scrollTo(m_destination.value_or(m_offset) - axis * notches * WHEEL_STEP);
+    };
 }
 
 void ScrollView::onTouch(TouchPhase phase, const Touch& touch)

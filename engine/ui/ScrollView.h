@@ -4,8 +4,8 @@
 
 namespace engine::ui {
 
-/// A window onto a larger area that the player drags, flings and bounces. A drag cancels the press on
-/// whatever it began on.
+/// A window onto a larger area that the player drags, flings or turns the wheel over. A drag cancels the
+/// press on whatever it began on.
 ///
 /// What is added to the view goes into that area, getContainer(), and is placed from its bottom left.
 class ScrollView : public Panel
@@ -51,7 +51,7 @@ protected:
     Widget* copyKind() const override;
     void onEnter() override { scheduleUpdate(); }
     void onContentSizeChanged() override;
-    bool watchesDescendants() const override { return true; }
+    void extendListener(TouchListener& listener) override;
     void onTouch(TouchPhase phase, const Touch& touch) override;
 
 private:

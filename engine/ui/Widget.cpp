@@ -204,7 +204,7 @@ void Widget::listen()
     listener.onEnded = [this](const Touch& touch) { track(TouchPhase::Ended, touch); };
     listener.onCancelled = [this](const Touch& touch) { track(TouchPhase::Cancelled, touch); };
     listener.swallows = m_swallowsTouches;
-    listener.watchesDescendants = watchesDescendants();
+    extendListener(listener);
     setTouchListener(std::move(listener));
 }
 

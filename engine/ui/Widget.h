@@ -103,8 +103,8 @@ protected:
     /// Docks and stretches the children to the container's present size.
     void layOutChildren();
 
-    /// Whether it is also offered the touches that its descendants take.
-    virtual bool watchesDescendants() const { return false; }
+    /// Lets a kind ask for more than its own touches.
+    virtual void extendListener(TouchListener& /*listener*/) {}
     /// Follows one finger at a time, and turns it into a press for the handler.
     virtual void onTouch(TouchPhase phase, const Touch& touch);
     /// A press has ended on the widget; the handler is told next.
