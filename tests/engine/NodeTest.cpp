@@ -1,0 +1,185 @@
+#include "engine/action/Actions.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/ParallaxNode.h"
+#include "tests/engine/Stage.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using NodeTest = Stage;
+
+struct Hooked : Node
+{
+    std::function<void()> entered = [] {};
+    std::function<void()> finished = [] {};
+    std::function<void()> exited = [] {};
+
+    void onEnter() override { entered(); }
+    void onEnterTransitionDidFinish() override { finished(); }
+    void onExit() override { exited(); }
+};
+
+TEST_F(NodeTest, ChildrenArePlacedFromTheParentsBottomLeft)
+{
+    Node* parent = add(Node::create(), {100, 100});
+    parent->setContentSize({40, 20});
+    parent->setAnchorPoint(ANCHOR_CENTER);
+    EXPECT_THAT(parent->convertToWorldSpace({}), IsAt(80, 90));
+
+    parent->setScale(2);
+    parent->setRotation(90);
+    EXPECT_THAT(parent->convertToWorldSpace({40, 10}), IsAt(100, 60));
+    EXPECT_THAT(parent->convertToNodeSpace({100, 60}), IsAt(40, 10));
+    EXPECT_THAT(parent->getBoundingBox().origin, IsAt(80, 60));
+
+    parent->setScale(0);
+    EXPECT_FALSE(parent->containsWorldPoint({100, 100}));
+}
+
+TEST_F(NodeTest, ALayerIsPlacedByItsCornerAndScaledAboutItsCentre)
+{
+    Layer* layer = add(Layer::create(), {10, 0});
+    EXPECT_THAT(layer->convertToWorldSpace({}), IsAt(10, 0));
+    layer->setScale(2);
+    EXPECT_THAT(layer->convertToWorldSpace({}), IsAt(-470, -270));
+}
+
+TEST_F(NodeTest, ChildrenAreOrderedByZThenArrivalAndLookupsTakeTheFirstDirectOne)
+{
+    Node* a = Node::create();
+    Node* b = Node::create();
+    Node* c = Node::create();
+    scene->addChild(a, 1, 7);
+    scene->addChild(b, 0, 7);
+    scene->addChild(c, 1);
+    c->addChild(Node::create(), 0, 8);
+
+    EXPECT_EQ(scene->getChildByTag(7), b);
+    EXPECT_EQ(scene->getChildByTag(8), nullptr);
+    EXPECT_THAT(scene->getChildren(), ElementsAre(b, a, c));
+    b->setLocalZOrder(1);
+    EXPECT_THAT(scene->getChildren(), ElementsAre(a, c, b));
+}
+
+TEST_F(NodeTest, AddingToTheStageEntersTheWholeTreeAtOnceAndOnlyOnce)
+{
+    auto* parent = make<Hooked>();
+    auto* late = make<Hooked>();
+    parent->entered = [&] { parent->addChild(late); };
+    parent->finished = note("parent finished");
+    parent->exited = note("parent exited");
+    late->entered = note("entered");
+    late->finished = note("finished");
+    late->exited = note("exited");
+
+    add(parent);
+    EXPECT_THAT(takeEvents(), ElementsAre("entered", "finished", "parent finished"));
+    parent->removeFromParent();
+    EXPECT_THAT(takeEvents(), ElementsAre("exited", "parent exited"));
+}
+
+TEST_F(NodeTest, HooksMayRemoveTheirNodeAndItsSiblings)
+{
+    Node* parent = Node::create();
+    auto* first = make<Hooked>();
+    auto* second = make<Hooked>();
+    first->entered = [&] {
+        second->removeFromParent();
+        first->removeFromParent();
+    };
+    first->exited = [&] { first->removeFromParent(); };
+    second->entered = note("second entered");
+    parent->addChild(first);
+    parent->addChild(second);
+
+    add(parent);
+    EXPECT_EQ(parent->getChildrenCount(), 0);
+    EXPECT_THAT(events, ElementsAre());
+}
+
+TEST_F(NodeTest, WorkWaitsOffStageAndCleanupStopsItRecursively)
+{
+    const RefPtr<Node> parent = Node::create();
+    Node* child = Node::create();
+    parent->addChild(child);
+    child->runAction(act::moveBy(4, {40, 0}));
+    child->schedule("tick", 0, note("tick"));
+    step(1);
+    EXPECT_EQ(child->getPositionX(), 0);
+
+    add(parent.get());
+    step(1);
+    parent->removeFromParent(false);
+    step(1);
+    add(parent.get());
+    step(1);
+    parent->removeFromParent();
+    add(parent.get());
+    step(1);
+
+    EXPECT_EQ(child->getPositionX(), 20);
+    EXPECT_THAT(events, ElementsAre("tick", "tick"));
+    EXPECT_EQ(child->getParent(), parent);
+}
+
+TEST_F(NodeTest, PauseHoldsActionsAndSchedules)
+{
+    Node* node = add();
+    node->runAction(act::moveBy(2, {20, 0}));
+    node->scheduleOnce("once", 1, note("once"));
+    node->pause();
+    step(5);
+    EXPECT_THAT(events, ElementsAre());
+
+    node->resume();
+    step(1);
+    EXPECT_EQ(node->getPositionX(), 10);
+    EXPECT_THAT(events, ElementsAre("once"));
+}
+
+TEST_F(NodeTest, ARemovedNodeDiesAtOnceAndOrphansItsChildren)
+{
+    const WeakRef<Node> parent = add();
+    const RefPtr<Node> child = Node::create();
+    parent->addChild(child);
+    parent->scheduleUpdate();
+    parent->runAction(act::delay(10));
+    step(1);
+
+    parent->removeFromParent(false);
+    EXPECT_EQ(parent, nullptr);
+    EXPECT_EQ(child->getParent(), nullptr);
+    step(1);
+}
+
+TEST_F(NodeTest, ColourAndOpacityCascadeOnlyWhenEnabled)
+{
+    Node* parent = add();
+    Node* child = Node::create();
+    parent->addChild(child);
+    parent->setColor(Color::RED);
+    parent->setOpacity(51);
+    child->setOpacity(100);
+
+    EXPECT_EQ(child->getDisplayedColor(), Color(255, 255, 255, 100));
+    parent->setCascadeOpacityEnabled(true);
+    EXPECT_EQ(child->getDisplayedColor(), Color(255, 255, 255, 20));
+    parent->setCascadeColorEnabled(true);
+    EXPECT_EQ(child->getDisplayedColor(), Color(255, 0, 0, 20));
+}
+
+TEST_F(NodeTest, AParallaxPlaneIsInPlaceWithoutAFrame)
+{
+    Layer* field = add(Layer::create());
+    ParallaxNode* parallax = ParallaxNode::create();
+    Node* hills = Node::create();
+    field->addChild(parallax);
+    parallax->addPlane(hills, -1, {0.2f, 1}, {5, 0});
+
+    field->setPosition(-100, 30);
+    EXPECT_THAT(hills->getWorldPosition(), IsAt(-15, 30));
+}
+
+} // namespace
+} // namespace engine
