@@ -24,7 +24,8 @@ SpriteFrame* tile(Color fill)
     for (int y = 0; y < 96; ++y) {
         for (int x = 0; x < 96; ++x) {
             const Vec2 point(x + 0.5f, y + 0.5f);
-            const float out = point.distanceTo({std::clamp(point.x, 28.f, 68.f), std::clamp(point.y, 28.f, 68.f)});
+            const float out =
+                point.distanceTo({std::clamp(point.x, 28.f, 68.f), std::clamp(point.y, 28.f, 68.f)});
             const Color color = out > 21 ? INK : point.distanceTo({20, 20}) < 7 ? Color::WHITE : fill;
             image.at(x, y) = color.withAlpha(static_cast<int>((27 - out) * 255));
         }
@@ -40,7 +41,7 @@ protected:
     T* exhibit(const char* caption, T* node)
     {
         const int cell = static_cast<int>(m_cells.size());
-        const Vec2 center(60 + cell % 8 * 120, 480 - cell / 8 * 108);
+        const Vec2 center(60 + cell % 8 * 120, 490 - cell / 8 * 104);
         m_cells.emplace_back(caption, center);
         add(Label::create(caption, 13), center - Vec2(0, 46));
         return add(node, center);
@@ -52,11 +53,13 @@ protected:
         exhibit("flipped", Sprite::create("tile"))->setFlippedX(true);
         exhibit("additive", Sprite::create("tile"))->setBlend(Blend::Additive);
         exhibit("nine-slice", NineSliceSprite::create("tile", {16, 16, 16, 16}))->setContentSize({104, 64});
-        exhibit("colour layer", ColorLayer::create({255, 80, 80, 160}, {60, 40}))->setIgnoreAnchorForPosition(false);
+        exhibit("colour layer", ColorLayer::create({255, 80, 80, 160}, {60, 40}))
+            ->setIgnoreAnchorForPosition(false);
         exhibit("clipping", ClippingNode::create({40, 14}))->addChild(Sprite::create("tile"));
         exhibit("parallax", ParallaxNode::create())->addPlane(Sprite::create("tile"), 0, {0.5f, 1}, {390, 0});
         exhibit("radial", ProgressTimer::create("tile"))->runAction(act::progressFromTo(1, 100, 40));
-        exhibit("bar", ProgressTimer::create("tile", ProgressTimer::Type::Bar))->runAction(act::progressTo(1, 100));
+        exhibit("bar", ProgressTimer::create("tile", ProgressTimer::Type::Bar))
+            ->runAction(act::progressTo(1, 100));
 
         Label* title = exhibit("outline", Label::create("WAVE 7", 28));
         title->setTextColor(GOLD);
@@ -65,13 +68,17 @@ protected:
         Label* story = exhibit("wrapped", Label::create("To the gates, quickly! Every soldier joins.", 16));
         story->setAlignment(HAlign::Left);
         story->setDimensions({108, 0});
-        exhibit("shrunk", Label::create("A tale far too long for the little room it has", 24))->setDimensions({108, 44});
-        exhibit("turned", Label::create("Victory", 14))->runAction(act::together(act::rotateBy(1, -40), act::scaleTo(1, 3)));
+        exhibit("shrunk", Label::create("A tale far too long for the little room it has", 24))
+            ->setDimensions({108, 44});
+        exhibit("turned", Label::create("Victory", 14))
+            ->runAction(act::together(act::rotateBy(1, -40), act::scaleTo(1, 3)));
     }
 
     void exhibitActions()
     {
-        const auto moveWith = [](const easing::Curve& curve) { return act::ease(act::moveBy(1, {30, 0}), curve); };
+        const auto moveWith = [](const easing::Curve& curve) {
+            return act::ease(act::moveBy(1, {30, 0}), curve);
+        };
         const std::vector<std::pair<const char*, Action*>> actions{
             {"move", act::moveBy(1, {50, 0})},
             {"jump", act::jumpBy(1, {}, 24)},
@@ -83,7 +90,8 @@ protected:
             {"fade out", act::fadeOut(2)},
             {"tint", act::tintTo(0.5f, Color::RED)},
             {"blink", act::blink(0.7f, 1)},
-            {"frames", act::animate(make<FrameAnimation>(std::vector<RefPtr<SpriteFrame>>{tile(GOLD), tile(Color::GREEN)}, 0.3f))},
+            {"frames", act::animate(make<FrameAnimation>(
+                           std::vector<RefPtr<SpriteFrame>>{tile(GOLD), tile(Color::GREEN)}, 0.3f))},
             {"sequence", act::sequence(act::hide(), act::delay(0.2f), act::show(), act::rotateBy(0.2f, 180))},
             {"repeat", act::repeat(act::rotateBy(0.1f, 15), 3)},
             {"forever", act::forever(act::rotateBy(0.2f, 30))},
