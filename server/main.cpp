@@ -49,8 +49,8 @@ int serve(const server::Options& options)
 
 } // namespace
 
-int main(int argc,
-         char** argv) // NOLINT(bugprone-exception-escape): CLI11 throws only for a wrong option table
+// NOLINTNEXTLINE(bugprone-exception-escape): CLI11 throws only for a wrong option table
+int main(int argc, char** argv)
 {
     server::Options options;
     std::string directory;

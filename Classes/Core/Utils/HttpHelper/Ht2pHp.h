@@ -169,7 +169,7 @@ private:
 
     // Ht2pHp_Transport.cpp
     template <class Request>
-    void send(Request request, Exchange exchange);
+    void send(Request request, Exchange&& exchange);
     template <class Reply>
     bool accept(Reply& reply, std::string_view body);
     template <class Reply>

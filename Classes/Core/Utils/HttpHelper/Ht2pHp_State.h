@@ -42,7 +42,7 @@ inline bool countDown(float& timer, float dt)
 }
 
 template <class Request>
-void Ht2pHp::send(Request request, Exchange exchange)
+void Ht2pHp::send(Request request, Exchange&& exchange)
 {
     doSendProtoBuffMsg(&request, request.mutable_headerrequest(), std::move(exchange));
 }
