@@ -23,7 +23,7 @@ BOSSES = {
                   behind=[Limb("tail", "sekhra-tail", "body", (-84, -10), sway=6),
                           Limb("sting", "sekhra-sting", "tail", (-34, -130), -14, sway=10),
                           *crawler("sekhra", 76, 18, 50, body="sekhra-shell")]),
-            strikes.STING, tip=("sting", 126, -14), box=(150, 210), scale=0.7, gait=motion.PROWL, fall=motion.collapse,
+            strikes.STING, tip=("arm", 0, 112), box=(150, 210), scale=0.7, gait=motion.PROWL, fall=motion.collapse,
             belly=38, magic="#a8f040", face=(2, -60, 82)),
     3: boss(biped("lich", _LICH, Hold("lich-staff", -62, 8), Hold(arm=22), leg="",
                   behind=[cape("lich-cape", 10, (-24, -84))]),

@@ -179,7 +179,7 @@ def _fall(stage, thrown, down):
     stage.play((0, {}, "out"), (0.2, thrown, "in"), (0.44, down, "out"), (0.56, bounce, "in"), (0.68, down),
                (0.8, down))
     for limb in stage.puppet.limbs:
-        if limb.flap:
+        if limb.flap and limb.bone not in down:
             stage.keys(limb.bone, [(0, 0, "out"), (0.25, limb.flap, "inOut"), (0.7, -1.6 * limb.flap)])
     stage.moods((0, "hurt"))
     _flash(stage)
@@ -190,10 +190,11 @@ def _belly_drop(stage):
 
 
 def topple(stage):
+    back = 26 * max(1, stage.puppet.bulk)
     _fall(stage,
           dict(_REEL, figure=-32, figure_y=-34, figure_x=4, arm=-130, far_leg=-50, near_leg=-20, shadow_wide=0.8),
-          dict(figure=-80, figure_y=-26, figure_x=56, head=4, arm=-24, off_arm=6, far_leg=-34,
-               near_leg=-6, shadow_wide=1.4, shadow_x=-30, wind=-3.6))
+          dict(figure=-80, figure_y=-back, figure_x=56, head=4, arm=-24, off_arm=6, far_leg=-34,
+               near_leg=-6, shadow_wide=1.4, shadow_x=-30, tail=-96, near_wing=-104, far_wing=-120, wind=-3.6))
     if stage.puppet.limb("weapon"):
         stage.keys("weapon", [(0, 0), (0.4, 200)])
         stage.keys("weapon_y", [(0, 0, "out"), (0.4, 90)])

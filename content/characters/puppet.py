@@ -43,7 +43,7 @@ class Puppet:
     tip: tuple  # the bone and the place on it that a blow comes from
     scale: float = 0.54
     bulk: float = 0.6  # how far it moves in a motion, compared with a hero
-    gait: Callable = motion.WALK
+    gait: motion.Gait = motion.WALK
     fall: Callable = motion.topple
     belly: float = 0  # how far its body drops when it collapses
     facing: int = 1
@@ -65,8 +65,8 @@ class Puppet:
         limbs = [*self.limbs, effect]
         for limb in limbs:
             self._add_bone(rig, limb, {limb.bone: limb for limb in limbs})
-        # The arc of a swing lies behind the weapon that draws it; other effects are in front.
-        for limb in [effect, *self.limbs] if self.strike.effect == "swing" else limbs:
+        # A trail lies behind what leaves it; a flash is in front.
+        for limb in [effect, *self.limbs] if effect.part in ("swing", "streak") else limbs:
             if limb is not effect:
                 rig.slot(limb.bone, limb.bone, *self._pictures(limb))
             elif effect.part:

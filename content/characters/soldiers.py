@@ -15,6 +15,7 @@ _GRIFFIN = [
     Limb("near_hind", "griffin-leg", "body", (-26, 20), 14),
     Limb("near_fore", "griffin-leg", "body", (8, 24)),
     Limb("body", "griffin-body", "figure", (0, -88)),
+    Limb("near_wing", "griffin-wing", "body", (-24, 2), -14, flap=26),
     Limb("neck", "griffin-head", "body", (34, -4), expressive=True),
 ]
 
@@ -27,8 +28,7 @@ SOLDIERS = {
     1: recruit(soldier("guard", Hold("sword", -66, 18), Hold("buckler", -8, covers_hand=True)),
                strikes.SLASH, tip=("weapon", 0, -74)),
     2: recruit([*_GRIFFIN,
-                *soldier("skyrider", Hold("javelin", 64, -22), Hold(arm=-56), rider((-14, -24)), side="near", seat="body"),
-                Limb("near_wing", "griffin-wing", "body", (-24, 2), -14, flap=26)],
+                *soldier("skyrider", Hold("javelin", -10, 98), Hold(arm=-56), rider((-14, -24)), side="near", seat="body")],
                strikes.THROW, tip=("weapon", 0, 0), box=(70, 96), gait=motion.FLY, fall=motion.collapse, belly=60,
                cloth="#e5443a"),
     3: recruit(soldier("archer", Hold("archer-bow", -84, 8, cocked="archer-bow-drawn"), side="across",

@@ -71,11 +71,12 @@ class Stage:
 
     def play(self, *moments):
         """Each moment is a time, the changes reached then, and the ease towards the next."""
-        for name in sorted({name for _, changes, *_ in moments for name in changes} - {"wind"}):
+        names = {name for _, changes, *_ in moments for name in changes} - {"wind"}
+        for name in sorted(names):
             self.keys(name, [(time, changes.get(name, 0), *ease) for time, changes, *ease in moments])
         end = self.animation.duration
         for limb in self.puppet.limbs:
-            if limb.sway:
+            if limb.sway and limb.bone not in names:
                 self.keys(limb.bone, [(time and time + LAG * (1 - (time / end) ** 4),
                                        changes.get("wind", 0) * limb.sway, "inOut") for time, changes, *_ in moments])
 

@@ -23,7 +23,7 @@ class Strike(NamedTuple):
         bone, x, y = puppet.tip
         if self.effect != "swing":
             return bone, (x, y), self.effect_angle, puppet.bulk ** 0.7
-        reach = math.hypot(x, y) + (math.hypot(*puppet.limb(bone).at) if bone == "weapon" else 0)
+        reach = math.hypot(x, y) + (0.7 * math.hypot(*puppet.limb(bone).at) if bone == "weapon" else 0)
         return "torso", puppet.limb("arm").at, self.effect_angle, reach / 100
 
     def perform(self, stage, name, hit, limit):
@@ -124,6 +124,6 @@ SLAM = Strike(dict(figure_wide=1.24, figure_tall=0.7, figure_x=-12, figure=-6, w
               dict(figure_wide=0.92, figure_tall=1.2, figure_x=30, figure_y=-12, figure=24, shadow_x=36, wind=1), "streak")
 SWOOP = Strike(dict(figure_x=-16, figure_y=-22, body=-20, shadow_x=-14, shadow_wide=0.8),
                dict(figure_x=38, figure_y=26, body=24, shadow_x=34), "streak")
-STING = Strike(dict(_CROUCH, tail=-16, sting=-22, torso=-6, arm=-130, off_arm=-110, neck=0, head=-5),
-               dict(figure_x=20, shadow_x=18, body=6, torso=14, head=4, tail=36, sting=26, arm=-70, off_arm=-64,
-                    off_arm_x=14, far_hind=24, near_hind=20), "streak", 20)
+STING = Strike(dict(_CROUCH, tail=-18, sting=-26, torso=-6, arm=-140, off_arm=-20, neck=0, head=-5),
+               dict(figure_x=20, shadow_x=18, body=4, torso=12, head=-6, tail=20, sting=-12, arm=-92, off_arm=-70,
+                    off_arm_x=14, far_hind=24, near_hind=20), "blast", 90)

@@ -133,6 +133,10 @@ class Rig:
                                 f'scale({picture.scale:g})"{opacity}>{picture.body}</g>')
         return "".join(elements)
 
+    def place(self, slot):
+        """Where a slot's bone lies at rest."""
+        return next(placed.matrix[4:] for placed in pose(self._document(self._pictures)) if placed.slot["name"] == slot)
+
     def _frame(self, label, picture):
         """Equal pictures share one frame."""
         identity = (picture.body, picture.scale, picture.origin, picture.pixels)
