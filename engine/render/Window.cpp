@@ -30,6 +30,9 @@ bool hasDisplay()
 
 std::unique_ptr<Window> Window::open(const Options& options, std::string& error)
 {
+    // Wayland's library complains on standard error when it is tried without these.
+    if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
     if (!startVideo(error))
         return nullptr;
     if (!hasDisplay()) {

@@ -2,8 +2,9 @@
 #include "Classes/Core/Utils/HttpHelper/Ht2pHp.h"
 #include "Classes/Core/Utils/KDJniHelper/JniMsg.h"
 #include "Classes/Core/Utils/SoundHelper.h"
+#include "Classes/Core/Utils/Tools.h"
 #include "engine/base/Clock.h"
-#include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
 #include "engine/ui/Widget.h"
 #include "protocol/Messages.h"
 #include "tests/support/GameTest.h"
@@ -73,6 +74,30 @@ TEST_F(DriverTest, PathsFindTheTopmostVisibleWidgetAndTapsGoThroughDispatch)
     EXPECT_THAT(tapped, ElementsAre(right, left, cover));
 }
 
+TEST_F(DriverTest, TheSameScriptAndSeedGiveTheSamePictureAndReplies)
+{
+    const auto playWith = [this](int seed) {
+        const TempDir fresh;
+        options.dataDirectory = fresh.path();
+        options.seed = seed;
+        return earlierRun([&] {
+            startInMenus();
+            logIn();
+            step(20);
+            Label* dice = Label::create(fmt::format("{} at {}", Tools::getRandom(0, 9999), clock::nowMicroseconds()), 40);
+            dice->setPosition(480, 270);
+            BaseControl::running()->addChild(dice, 1'000'000);
+            run("screenshot {}", fresh.path("frame.png"));
+
+            Json seen = Json::object({{"picture", std::hash<std::string>()(fresh.read("frame.png"))}, {"state", state()}});
+            return seen.set("widgets", run("widgets")).set("messages", testing::PrintToString(journal("message")));
+        });
+    };
+    const Json first = playWith(7);
+    EXPECT_EQ(playWith(7), first);
+    EXPECT_NE(playWith(8)["picture"], first["picture"]);
+}
+
 TEST_F(DriverTest, FramesMoveTheClockExactly)
 {
     startInMenus();
@@ -96,6 +121,7 @@ TEST_F(DriverTest, AnswersReplaceTheHosts)
 {
     options.answers = {{JNI_MSG_IMEI, "35-209900"}};
     start();
+    clearJournal();
     EXPECT_EQ(JniMsg::SendMsg(JNI_MSG_IMEI), "35-209900");
     EXPECT_EQ(JniMsg::SendMsg_Long(JNI_MSG_AB_VALUE), 255);
     EXPECT_EQ(sentToHost(JNI_MSG_IMEI).size(), 1u);

@@ -17,22 +17,6 @@ std::vector<Json> play(const TempDir& directory, const std::string& options, con
     return replies;
 }
 
-TEST(DriverProgram, TheSameScriptGivesTheSamePicturesAndReplies)
-{
-    const TempDir first;
-    const TempDir second;
-    const auto playIn = [](const TempDir& directory) {
-        return play(directory, "--size 640x360",
-                    fmt::format("step 20\nscreenshot {0}logo.png\nstep 300\ntap 320 300\nstep 45\nstate\nwidgets\n"
-                                "screenshot {0}menu.png\n",
-                                directory.path()));
-    };
-    EXPECT_EQ(playIn(first), playIn(second));
-    EXPECT_TRUE(first.read("logo.png") == second.read("logo.png"));
-    EXPECT_TRUE(first.read("menu.png") == second.read("menu.png"));
-    EXPECT_TRUE(first.read("logo.png") != first.read("menu.png"));
-}
-
 TEST(DriverProgram, APortraitFrameEndsTheGameBeforeAnyFileIsWritten)
 {
     const TempDir directory;

@@ -14,9 +14,8 @@ protected:
     /// Away from the user's saves, keyring and speakers.
     LauncherTest()
     {
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "DBUS_SESSION_BUS_ADDRESS"})
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR"})
             unsetenv(name);
-        setenv("XDG_RUNTIME_DIR", home.path().c_str(), 1);
         setenv("XDG_DATA_HOME", home.path().c_str(), 1);
         setenv("SDL_AUDIODRIVER", "none-such", 1);
     }
