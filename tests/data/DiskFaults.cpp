@@ -35,6 +35,12 @@ int change(long number, Args... args)
     return static_cast<int>(perform([&] { return syscall(number, args...); }, [] {}));
 }
 
+/// What a process has written outlives it, so no test needs to wait for the disk.
+int pretendToSync()
+{
+    return static_cast<int>(perform([] { return 0L; }, [] {}));
+}
+
 ssize_t put(long number, int descriptor, const void* bytes, size_t size, off64_t offset = 0)
 {
     const auto putSome = [&](size_t count) { return syscall(number, descriptor, bytes, count, offset); };
@@ -60,6 +66,7 @@ bool disarm()
 } // namespace disk_faults
 
 using disk_faults::change;
+using disk_faults::pretendToSync;
 using disk_faults::put;
 
 ssize_t write(int descriptor, const void* bytes, size_t size)
@@ -72,14 +79,14 @@ ssize_t pwrite64(int descriptor, const void* bytes, size_t size, off64_t offset)
     return put(SYS_pwrite64, descriptor, bytes, size, offset);
 }
 
-int fsync(int descriptor)
+int fsync(int)
 {
-    return change(SYS_fsync, descriptor);
+    return pretendToSync();
 }
 
-int fdatasync(int descriptor)
+int fdatasync(int)
 {
-    return change(SYS_fdatasync, descriptor);
+    return pretendToSync();
 }
 
 int rename(const char* from, const char* to) noexcept
