@@ -35,8 +35,10 @@ constexpr Command COMMANDS[] = {
     {"widgets", "", commands::widgets, true},
     {"journal", "", commands::journal, true},
     {"screenshot", "FILE", commands::screenshot},
+    {"set", "userId|level|exp|gold|vitality|stage|guide|hero|kills N", commands::set},
     {"event", "ID [PARAM]", commands::event},
     {"message", "ID [PARAM]", commands::message},
+    {"request", "ID [JSON]", commands::request},
     {"fetch", "mail|activities", commands::fetch},
     {"open", "CLASS [PARAM]", commands::open},
 };

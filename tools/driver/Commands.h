@@ -11,7 +11,8 @@ engine::Json runCommand(Driver& driver, std::string_view line);
 engine::Json accept(std::initializer_list<engine::Json::Member> members = {});
 engine::Json refuse(std::string_view reason);
 
-/// Each checks all its arguments before it changes anything, and gives nothing when they do not fit its usage.
+/// Each checks all its arguments before it changes anything, and gives nothing when they do not fit its
+/// usage.
 namespace commands {
 
 using Reply = std::optional<engine::Json>;
@@ -40,8 +41,10 @@ Reply journal(Driver& driver, Arguments& arguments);
 Reply screenshot(Driver& driver, Arguments& arguments);
 
 // Setting a scene
+Reply set(Driver& driver, Arguments& arguments);
 Reply event(Driver& driver, Arguments& arguments);
 Reply message(Driver& driver, Arguments& arguments);
+Reply request(Driver& driver, Arguments& arguments);
 Reply fetch(Driver& driver, Arguments& arguments);
 Reply open(Driver& driver, Arguments& arguments);
 
