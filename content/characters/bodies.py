@@ -39,7 +39,8 @@ def _arm(prefix, part, shoulder, length, hold):
     arm = Limb(f"{prefix}arm", part, "torso", shoulder, hold.arm)
     if not hold.part:
         return [arm]
-    held = Limb(f"{prefix}weapon", hold.part, arm.bone, (0, length), hold.angle - hold.arm, hold.scale, cocked=hold.cocked)
+    held = Limb(f"{prefix}weapon", hold.part, arm.bone, (0, length), hold.angle - hold.arm, hold.scale,
+                cocked=hold.cocked)
     return [arm, held] if hold.covers_hand else [held, arm]
 
 

@@ -18,7 +18,8 @@ _LICH = Build(waist=(0, -126), far_hip=(), near_hip=(), neck=(2, -92), far_shoul
 BOSSES = {
     1: boss(biped("gnarl", BRUTE, Hold("gnarl-mace", -52, 16, 0.9), Hold(arm=14),
                   behind=[cape("gnarl-cape", 8, (-56, -150))]),
-            strikes.CLUB, tip=("weapon", 0, -150), box=(136, 206), gait=motion.STOMP, magic="#ffc933", face=(2, -50, 100)),
+            strikes.CLUB, tip=("weapon", 0, -150), box=(136, 206), gait=motion.STOMP, magic="#ffc933",
+            face=(2, -50, 100)),
     2: boss(biped("sekhra", _SEKHRA, Hold(arm=-104), Hold(arm=-62), seat="body", leg="",
                   behind=[Limb("tail", "sekhra-tail", "body", (-84, -10), sway=6),
                           Limb("sting", "sekhra-sting", "tail", (-34, -130), -14, sway=10),

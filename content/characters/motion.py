@@ -210,7 +210,8 @@ def collapse(stage):
 
 
 def droop(stage):
-    _fall(stage, dict(neck=-30, head=-16, figure_y=-12, wind=1), dict(neck=84, neck_y=16, head=-62, body_tall=0.85, wind=-3))
+    _fall(stage, dict(neck=-30, head=-16, figure_y=-12, wind=1),
+          dict(neck=84, neck_y=16, head=-62, body_tall=0.85, wind=-3))
 
 
 def keel_over(stage):

@@ -7,7 +7,7 @@ count towards the way the puppet faces, so that one motion serves allies and mon
 from dataclasses import dataclass
 from typing import Callable, NamedTuple
 
-from builder import Picture, table
+from builder import table
 from lib.rigs import Rig, part
 
 from . import motion, strikes
@@ -16,7 +16,6 @@ from .stage import MOODS, Stage
 FRAMES_PER_SECOND = 45
 DIRECTORY = "res/Spine"
 
-_PART_REACH = 240
 _SHADOW_WIDTH = 100
 
 
@@ -89,9 +88,12 @@ class Puppet:
         rig.bone(limb.bone, limb.parent, x * self.scale * self.facing, -y * self.scale, limb.angle * self.facing)
 
     def _pictures(self, limb):
+        scale = self.scale * limb.scale
+        reach = 70 + 120 * self.bulk
+
         def picture(name, style=""):
             body = f'{style}<use href="#{name}" class="o" color="{self.cloth}"/>'
-            return Picture.centred(body, round(2 * _PART_REACH * self.scale * limb.scale), scale=self.scale * limb.scale)
+            return part(body, scale, round(reach * scale))
 
         if limb.expressive:
             return [picture(limb.part, style) for style in MOODS.values()]

@@ -48,7 +48,8 @@ class Strike(NamedTuple):
     def _handle_weapon(self, stage, loosed, hit, held, end):
         weapon = stage.puppet.limb("weapon")
         if self.thrown:
-            stage.animation.key("weapon", opacity=[(0, 255, "step"), (hit, 0, "step"), ((held + end) / 2, 0), (end, 255)])
+            stage.animation.key("weapon", opacity=[(0, 255, "step"), (hit, 0, "step"), ((held + end) / 2, 0),
+                                                   (end, 255)])
         elif weapon and weapon.cocked:
             stage.animation.key("weapon", display=[(0, 0), (0.3 * loosed, 1), (hit, 0)])
 
@@ -101,7 +102,8 @@ SHOOT = Strike(_DRAWN, dict(_DRAWN, torso=-8, off_arm_x=2),
                recoil=dict(_DRAWN, torso=3, head=-3, arm_x=10, weapon=8, off_arm=48, off_arm_x=0, wind=0.8))
 
 _AIMED = dict(_STANCE, torso=3, head=4, arm=-88, weapon=-5, off_arm=-62, off_arm_x=10)
-_KICKED = dict(_AIMED, figure_x=-16, shadow_x=-14, torso=-13, head=-6, far_leg=-36, arm=-104, arm_x=-6, weapon=-14, wind=-1)
+_KICKED = dict(_AIMED, figure_x=-16, shadow_x=-14, torso=-13, head=-6, far_leg=-36, arm=-104, arm_x=-6, weapon=-14,
+               wind=-1)
 FIRE = Strike(_AIMED, _AIMED, "blast", recoil=_KICKED)
 LOOSE = Strike(_AIMED, _AIMED, "streak", recoil=_KICKED)
 
@@ -121,7 +123,8 @@ BREATHE = Strike(dict(_CROUCH, body=-10, body_y=-5, neck=-12, head=-16, wind=1.6
 PULSE = Strike(dict(body_wide=0.8, body_tall=0.84, figure_x=-12, body=-14, wind=-1),
                dict(body_wide=1.2, body_tall=1.14, figure_x=14, body=14, wind=1), "flare")
 SLAM = Strike(dict(figure_wide=1.24, figure_tall=0.7, figure_x=-12, figure=-6, wind=-1),
-              dict(figure_wide=0.92, figure_tall=1.2, figure_x=30, figure_y=-12, figure=24, shadow_x=36, wind=1), "streak")
+              dict(figure_wide=0.92, figure_tall=1.2, figure_x=30, figure_y=-12, figure=24, shadow_x=36, wind=1),
+              "streak")
 SWOOP = Strike(dict(figure_x=-16, figure_y=-22, body=-20, shadow_x=-14, shadow_wide=0.8),
                dict(figure_x=38, figure_y=26, body=24, shadow_x=34), "streak")
 STING = Strike(dict(_CROUCH, tail=-18, sting=-26, torso=-6, arm=-140, off_arm=-20, neck=0, head=-5),
