@@ -19,6 +19,7 @@ TEST_F(DataCommandsTest, WhatIsSetOutlivesANormalExit)
     };
     options.server = "none";
     earlierRun([&] {
+        start();
         step();
         run(R"(request 3 {"heroId":2,"heroLv":1})");
         for (const auto& [field, value] : fields)
