@@ -5,7 +5,7 @@
 #include "Classes/Core/Utils/Tools.h"
 #include "engine/base/Clock.h"
 #include "engine/scene/Label.h"
-#include "engine/ui/Widget.h"
+#include "engine/ui/TextField.h"
 #include "protocol/Messages.h"
 #include "tests/support/GameTest.h"
 
@@ -58,7 +58,8 @@ TEST_F(DriverTest, PathsFindTheTopmostVisibleWidgetAndTapsGoThroughDispatch)
     options.frameSize = {1920, 1080};
     startInMenus();
     Node* scene = BaseControl::running();
-    ui::Widget* left = addWidget(addWidget(addWidget(scene, "Left", {200, 100}), "Row", {50, 125}), "Go", {50, 125});
+    ui::Widget* left =
+        addWidget(addWidget(addWidget(scene, "Left", {200, 100}), "Row", {50, 125}), "Go", {50, 125});
     ui::Widget* right = addWidget(addWidget(scene, "Right", {600, 100}), "Go", {50, 125});
     addWidget(scene, "Go", {800, 100})->setVisible(false);
 
@@ -74,6 +75,26 @@ TEST_F(DriverTest, PathsFindTheTopmostVisibleWidgetAndTapsGoThroughDispatch)
     EXPECT_THAT(tapped, ElementsAre(right, left, cover));
 }
 
+TEST_F(DriverTest, AHoldOutlastsATapAndTypingReachesTheField)
+{
+    startInMenus();
+    ui::Widget* held = addWidget(BaseControl::running(), "Walk", {200, 100});
+    auto* field = make<ui::TextField>();
+    field->setName("Name");
+    field->setContentSize({200, 50});
+    field->setPosition(600, 100);
+    BaseControl::running()->addChild(field, 1'000'000);
+
+    run("press Walk");
+    tap("Name");
+    run("type Sir 阿尔洛");
+    EXPECT_EQ(text("Name"), "Sir 阿尔洛");
+    EXPECT_TRUE(held->isPressed());
+    run("move 10 10");
+    run("release");
+    EXPECT_THAT(tapped, testing::IsEmpty());
+}
+
 TEST_F(DriverTest, TheSameScriptAndSeedGiveTheSamePictureAndReplies)
 {
     const auto playWith = [this](int seed) {
@@ -84,13 +105,16 @@ TEST_F(DriverTest, TheSameScriptAndSeedGiveTheSamePictureAndReplies)
             startInMenus();
             logIn();
             step(20);
-            Label* dice = Label::create(fmt::format("{} at {}", Tools::getRandom(0, 9999), clock::nowMicroseconds()), 40);
+            Label* dice = Label::create(
+                fmt::format("{} at {}", Tools::getRandom(0, 9999), clock::nowMicroseconds()), 40);
             dice->setPosition(480, 270);
             BaseControl::running()->addChild(dice, 1'000'000);
             run("screenshot {}", fresh.path("frame.png"));
 
-            Json seen = Json::object({{"picture", std::hash<std::string>()(fresh.read("frame.png"))}, {"state", state()}});
-            return seen.set("widgets", run("widgets")).set("messages", testing::PrintToString(journal("message")));
+            Json seen = Json::object(
+                {{"picture", std::hash<std::string>()(fresh.read("frame.png"))}, {"state", state()}});
+            return seen.set("widgets", run("widgets"))
+                .set("messages", testing::PrintToString(journal("message")));
         });
     };
     const Json first = playWith(7);
