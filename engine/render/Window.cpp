@@ -3,6 +3,9 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 
+#include <dlfcn.h>
+#include <link.h>
+
 namespace engine {
 namespace {
 
@@ -24,6 +27,21 @@ bool hasDisplay()
 {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return driver != "offscreen" && driver != "dummy" && driver != "evdev";
+}
+
+/// SDL unloads the graphics driver with its last window, and the driver then leaks its global state.
+void keepLibrariesLoaded()
+{
+    std::vector<std::string> names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t /*size*/, void* list) {
+            static_cast<std::vector<std::string>*>(list)->emplace_back(library->dlpi_name);
+            return 0;
+        },
+        &names);
+    for (const std::string& name : names)
+        if (void* library = dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE))
+            dlclose(library);
 }
 
 } // namespace
@@ -63,9 +81,10 @@ std::unique_ptr<Window> Window::create(const Options& options, unsigned flags, s
     SDL_Rect area = sdl::toRect({{}, options.size});
     if (options.fullscreen)
         SDL_GetDisplayBounds(0, &area);
-    SDL_Window* handle = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          area.w, area.h, flags | SDL_WINDOW_OPENGL);
-    std::unique_ptr<Window> window(new Window(handle, handle ? Renderer::create(handle) : nullptr, {area.w, area.h}));
+    SDL_Window* handle = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, area.w, area.h, flags | SDL_WINDOW_OPENGL);
+    std::unique_ptr<Window> window(
+        new Window(handle, handle ? Renderer::create(handle) : nullptr, {area.w, area.h}));
     if (window->m_renderer)
         return window;
     error = std::string("cannot draw: ") + SDL_GetError();
@@ -78,6 +97,7 @@ Window::Window(SDL_Window* window, std::unique_ptr<Renderer> renderer, Size fram
 
 Window::~Window()
 {
+    keepLibrariesLoaded();
     m_renderer.reset();
     if (m_window)
         SDL_DestroyWindow(m_window);
