@@ -8,6 +8,7 @@
 #include "platform/desktop/launcher/FrameLoop.h"
 #include "tests/launcher/VirtualDisplay.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace {
@@ -29,7 +30,9 @@ protected:
         ASSERT_TRUE(VirtualDisplay::act("search --sync --onlyvisible --name '^Test$' windowfocus --sync"));
 
         TouchListener listener;
-        listener.onEnded = [this](const Touch& touch) { note(fmt::format("touch {:.0f} {:.0f}", touch.location.x, touch.location.y)); };
+        listener.onEnded = [this](const Touch& touch) {
+            note(fmt::format("touch {:.0f} {:.0f}", touch.location.x, touch.location.y));
+        };
         auto* scene = make<Scene>();
         scene->setTouchListener(listener);
         scene->setKeyListener([this](Key) { note("back"); });
