@@ -35,7 +35,7 @@
 
 // TODO(wire): #include "Classes/View/UI/UI_Draw.h"
 
-// TODO(wire): #include "Classes/View/UI/UI_DynamicTips.h"
+#include "Classes/View/UI/UI_DynamicTips.h"
 
 // TODO(wire): #include "Classes/View/UI/UI_Equipment.h"
 
@@ -45,7 +45,7 @@
 
 // TODO(wire): #include "Classes/View/UI/UI_HeroInfo.h"
 
-// TODO(wire): #include "Classes/View/UI/UI_ItemTips.h"
+#include "Classes/View/UI/UI_ItemTips.h"
 
 // TODO(wire): #include "Classes/View/UI/UI_Login.h"
 
@@ -170,7 +170,7 @@ const std::vector<Entry>& entries()
 
         // TODO(wire): layer<UI_Bounty>("Reward", Z_SCREEN, TAG_UI_BOUNTY, DIALOG),
 
-        // TODO(wire): layer<UI_ItemTips>("ItemTip", Z_POPUP, TAG_UI_ITEM_TIPS),
+        layer<UI_ItemTips>("ItemTip", Z_POPUP, TAG_UI_ITEM_TIPS),
 
         // TODO(wire): layer<UI_AccountFound>("WXDL", Z_ACCOUNT_NOTICE, TAG_UI_ACCOUNT_FOUND),
 
@@ -192,7 +192,7 @@ const std::vector<Entry>& entries()
 
         // TODO(wire): layer<Game_Pause>("Pause", Z_BATTLE_DIALOG, TAG_GAME_PAUSE),
 
-        // TODO(wire): layer<UI_DynamicTips>("Tips", Z_NOTICE, TAG_DYNAMIC_TIPS),
+        layer<UI_DynamicTips>("Tips", Z_NOTICE, TAG_DYNAMIC_TIPS),
 
         // TODO(wire): layer<UI_Login>("Login", Z_POPUP, TAG_UI_LOGIN),
 

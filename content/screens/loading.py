@@ -25,13 +25,18 @@ def row(part, color, *places):
     return "".join(use(part, x, y, scale, color) for x, y, scale in places)
 
 
-def night_sky():
+def stars():
     chance = random.Random(7)
-    stars = "".join(f'<circle cx="{chance.uniform(0, 960):.0f}" cy="{chance.uniform(0, 340):.0f}" '
+    dots = "".join(f'<circle cx="{chance.uniform(0, 960):.0f}" cy="{chance.uniform(0, 340):.0f}" '
                     f'r="{chance.uniform(0.7, 1.8):.1f}" opacity="{chance.uniform(0.3, 0.9):.1f}"/>' for _ in range(90))
+    return f'<g fill="#fff3d0">{dots}</g>'
+
+
+def night_sky():
     return Picture("".join([
         NIGHT,
-        f'<rect width="960" height="540" fill="url(#start-sky)"/><g fill="#fff3d0">{stars}</g>',
+        '<rect width="960" height="540" fill="url(#start-sky)"/>',
+        stars(),
         f'<g opacity=".22">{use("rays", 480, 500, 7)}</g>',
         f'<g opacity=".35">{row("cloud", "#f0b0d8", (130, 330, 1.1), (850, 300, 0.9))}</g>',
         row("peak", "#7a58b0", (300, 496, 0.6), (680, 502, 0.7)),

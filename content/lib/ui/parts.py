@@ -51,6 +51,11 @@ def item_slot(name, at=None, icon_name="C_Image_Icon", count_name="C_AtlasLabel_
     ], **more)
 
 
+def item_name(at):
+    """The three pictures of an item's name, which the code puts in a row from `at` rightwards."""
+    return [image(f"C_Image_Name{piece}", "Name_Txt_1.png", at, anchor="left") for piece in (1, 2, 3)]
+
+
 def gauge(name, at, size=(200, 24), color="green", children=(), kind=bar, track_name="Image_Track", **more):
     """A bar, or with `kind=slider` a slider, in its track. `children` lie over it."""
     width, height = size

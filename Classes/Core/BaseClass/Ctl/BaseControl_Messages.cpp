@@ -6,6 +6,7 @@
 #include "Classes/Core/Utils/KDJniHelper/KDJH.h"
 #include "Classes/Core/Utils/MsgHelper.h"
 #include "Classes/Model/GameData.h"
+#include "Classes/View/UI/UI_DynamicTips.h"
 #include "engine/scene/Director.h"
 #include "platform/services/Analytics.h"
 #include "protocol/Forward.h"
@@ -87,18 +88,17 @@ void BaseControl::showTipLayer(const MsgData& msg)
     const int tip = msg.getParam();
     if (!log::check(tip >= 0 && tip <= LAST_TIP_TAG - TAG_DYNAMIC_TIPS))
         return;
-    // TODO(wire): UI_DynamicTips, as follows.
-    // const int tag = TAG_DYNAMIC_TIPS + tip;
-    // const int number = Integer::valueOf(msg.getObj());
-    // const auto effect = msg.getType() == MSG_SHOW_TIP ? TIPS_EFFECT_FADE : TIPS_EFFECT_STAY;
-    // if (auto* shown = getChildByTag<UI_DynamicTips>(tag)) {
-    //     if (shown->getShowTip() != tip || shown->getShowNum() != number || shown->getTipState() != effect)
-    //         shown->setShowTipInfo(tip, number, effect);
-    // } else if (auto* layer = UI_DynamicTips::create(this)) {
-    //     layer->setShowTipInfo(tip, number, effect);
-    //     layer->setTag(tag);
-    //     addChild(layer);
-    // }
+    const int tag = TAG_DYNAMIC_TIPS + tip;
+    const int number = Integer::valueOf(msg.getObj());
+    const auto effect = msg.getType() == MSG_SHOW_TIP ? TIPS_EFFECT_FADE : TIPS_EFFECT_STAY;
+    if (auto* shown = getChildByTag<UI_DynamicTips>(tag)) {
+        if (shown->getShowTip() != tip || shown->getShowNum() != number || shown->getTipState() != effect)
+            shown->setShowTipInfo(tip, number, effect);
+    } else if (auto* layer = UI_DynamicTips::create(this)) {
+        layer->setShowTipInfo(tip, number, effect);
+        layer->setTag(tag);
+        addChild(layer);
+    }
 }
 
 void BaseControl::offerHelpFor(int tip)

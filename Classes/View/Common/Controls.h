@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Classes/Core/BaseClass/View/BaseWidgetLayer.h"
+#include "Classes/Model/GuideIds.h"
+
+#include <functional>
+
+/// Small pieces of behaviour that several screens have.
+namespace ZQ_Game {
+
+/// The tint of something that cannot be used now.
+inline constexpr Color TINT_UNAVAILABLE{100, 100, 100};
+inline constexpr Color TINT_NONE{255, 255, 255};
+
+/// Shows the server's service telephone on that text, or hides the text when there is none.
+void showServiceLine(BaseWidgetLayer& screen, BaseWidgetLayer::Where label = "C_Label_ClientNum");
+
+/// Makes `button` call `step` ten times a second while it is held, or once for a shorter press.
+void bindHoldToRepeat(Widget* button, std::function<void()> step);
+
+/// Scales to `first`, then to `second`, each in `seconds`, for ever.
+Action* pulseForever(float seconds, float first, float second);
+/// One turn in `seconds`, for ever.
+Action* spinForever(float seconds);
+
+/// Whether that feature is open. If not, a tip names the stage that opens it.
+bool checkFeatureOpen(eGameGuideID feature);
+
+} // namespace ZQ_Game
