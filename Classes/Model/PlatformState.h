@@ -9,3 +9,9 @@ enum ePlatfromState : int {
     PLATFORM_STATE_WON = 4,
     PLATFORM_STATE_LOST = 5,
 };
+
+/// Which kind of target has just fallen. A battle starts as if a boss had.
+enum eDiedObjType : int {
+    DIED_OBJ_BOSS = 0,
+    DIED_OBJ_BUILDING = 1,
+};
