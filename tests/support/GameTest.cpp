@@ -44,8 +44,6 @@ void engine::PrintTo(const Json& json, std::ostream* stream)
 GameTest::GameTest()
 {
     options.dataDirectory = directory.path();
-    // TODO(wire): remove once the logo's animation is in the content
-    allowFault("Anim_Logo");
 }
 
 GameTest::~GameTest()
