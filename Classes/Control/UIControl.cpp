@@ -31,15 +31,6 @@ constexpr int REGISTER_AS_GUEST = 0;
 
 bool firstEntry = true;
 
-eGameType gameTypeOf(int battleId)
-{
-    if (battleId == STAGE_ENDLESS)
-        return GAME_TYPE_ENDLESS;
-    if (battleId <= LAST_NORMAL_STAGE)
-        return GAME_TYPE_NORMAL;
-    return battleId <= LAST_BOSS_STAGE ? GAME_TYPE_BOSS : GAME_TYPE_BOUNTY;
-}
-
 /// Where the chapter map opens after a battle.
 int battleToShowOnMap()
 {
@@ -66,11 +57,8 @@ void reportOpenTasks()
 {
     std::vector<int> targets;
     const std::vector<int> tasks = gameData().getOpenTaskIdForNow(targets);
-    for (std::size_t i = 0; i < tasks.size(); ++i) {
-        platform::TDCCMission::onBegin(tasks[i] > LAST_DAILY_TASK
-                                           ? fmt::format("Mission_{}_{}", tasks[i], targets[i])
-                                           : fmt::format("Mission_{}", tasks[i]));
-    }
+    for (std::size_t i = 0; i < tasks.size(); ++i)
+        platform::TDCCMission::onBegin(missions::task(tasks[i], targets[i]));
 }
 
 } // namespace

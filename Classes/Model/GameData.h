@@ -57,6 +57,8 @@ public:
     int getPlayerVipLv(int* nextCost = nullptr, int paid = 0) const;
 
     // Vitality.
+    /// 0 for an unknown stage.
+    int getVitalityCost(int stageId) const;
     /// Pays for a stage, or shows a tip and gives false. With `refund`, pays it back.
     bool setPlayerVitForPlayGame(int stageId, bool refund = false);
     /// Adds what has regenerated.
@@ -110,7 +112,10 @@ public:
     std::vector<int> getAppearBossIdListForBattle() const;
     /// `counts` gets how many of each to have ready.
     std::vector<int> getAppearMonsterIdListForBattle(std::vector<int>& counts) const;
-    bool isVisiblePosition(const Vec2& point, float margin) const { return getObjVisibleRect().grown(margin).contains(point); }
+    bool isVisiblePosition(const Vec2& point, float margin) const
+    {
+        return getObjVisibleRect().grown(margin).contains(point);
+    }
     void getGameObjNumInfo(int* soldiers, int* monsters) const;
 
     // Stages and bounties.

@@ -27,7 +27,8 @@ bool GameData::addPlayerExp(int exp)
 {
     const int oldLevel = getCurPlayerLv();
     std::int64_t total = std::int64_t{getCurPlayerExp()} + exp;
-    for (int need = getPlayerLvUpNeedExp(); need != TOP_LEVEL && total >= need; need = getPlayerLvUpNeedExp()) {
+    for (int need = getPlayerLvUpNeedExp(); need != TOP_LEVEL && total >= need;
+         need = getPlayerLvUpNeedExp()) {
         total -= need;
         m_record.set(record::PLAYER_LEVEL, getCurPlayerLv() + 1);
     }
@@ -56,10 +57,15 @@ int GameData::getPlayerVipLv(int* nextCost, int paid) const
     return level;
 }
 
-bool GameData::setPlayerVitForPlayGame(int stageId, bool refund)
+int GameData::getVitalityCost(int stageId) const
 {
     const auto* stage = XMLReader::row<XmlInfo_BattleInfo>(stageId);
-    const int cost = stageId == STAGE_ENDLESS ? config().getForeverFood() : stage ? stage->getVitality() : 0;
+    return stageId == STAGE_ENDLESS ? config().getForeverFood() : stage ? stage->getVitality() : 0;
+}
+
+bool GameData::setPlayerVitForPlayGame(int stageId, bool refund)
+{
+    const int cost = getVitalityCost(stageId);
     if (refund) {
         addConsume(CONSUME_VITALITY, cost);
         return true;

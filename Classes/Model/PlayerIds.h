@@ -69,6 +69,43 @@ inline constexpr int FIRST_BOSS_STAGE = 1001;
 inline constexpr int LAST_BOSS_STAGE = 3000;
 inline constexpr int FIRST_BOUNTY_STAGE = 3001;
 inline constexpr int STAGES_PER_CHAPTER = 15;
+/// Every third stage is a star stage, which can be fought again.
+inline constexpr int STAR_STAGE_INTERVAL = 3;
+inline constexpr int MAX_STAGE_STARS = 3;
+
+constexpr eGameType gameTypeOf(int stageId)
+{
+    if (stageId == STAGE_ENDLESS)
+        return GAME_TYPE_ENDLESS;
+    if (stageId <= LAST_NORMAL_STAGE)
+        return GAME_TYPE_NORMAL;
+    return stageId <= LAST_BOSS_STAGE ? GAME_TYPE_BOSS : GAME_TYPE_BOUNTY;
+}
+
+/// Of a normal or boss stage, counted from 0.
+constexpr int chapterOf(int stageId)
+{
+    return stageId <= LAST_NORMAL_STAGE ? (stageId - 1) / STAGES_PER_CHAPTER : stageId - FIRST_BOSS_STAGE;
+}
+
+/// The rows of the task table that the game reports progress to.
+enum eTaskId : int {
+    TASK_STAGES = 1,
+    TASK_BOSS = 2,
+    TASK_SUMMON = 3,
+    TASK_BOUNTY = 4,
+    TASK_ENDLESS = 5,
+    ACHIEVEMENT_STAGE = 101,
+    ACHIEVEMENT_BOSS = 102,
+    ACHIEVEMENT_SUMMON = 103,
+    ACHIEVEMENT_BOUNTY = 104,
+    ACHIEVEMENT_ENDLESS = 105,
+};
+
+enum eTaskType : int {
+    TASK_TYPE_BEST_VALUE = 1,
+    TASK_TYPE_EVENT_COUNT = 2,
+};
 
 /// Higher task ids are achievements.
 inline constexpr int LAST_DAILY_TASK = 100;

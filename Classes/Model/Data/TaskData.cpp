@@ -11,7 +11,6 @@ namespace ZQ_Game {
 namespace {
 
 enum Column { ID, PROGRESS, TARGET, CHANGE_DAY, CLAIMED };
-enum TaskType { BEST_VALUE = 1, EVENT_COUNT = 2 };
 
 bool isDaily(int taskId)
 {
@@ -30,16 +29,16 @@ int firstTarget(const XmlInfo_Task& task)
 
 int firstProgress(const XmlInfo_Task& task, int amount)
 {
-    if (task.getType() == BEST_VALUE)
+    if (task.getType() == TASK_TYPE_BEST_VALUE)
         return amount;
-    return task.getType() == EVENT_COUNT ? 1 : 0;
+    return task.getType() == TASK_TYPE_EVENT_COUNT ? 1 : 0;
 }
 
 int furtherProgress(const XmlInfo_Task& task, const TaskDataInfo& stored, int amount, int today)
 {
-    if (task.getType() == EVENT_COUNT)
+    if (task.getType() == TASK_TYPE_EVENT_COUNT)
         return isFromEarlierDay(stored, today) ? 1 : saturatingAdd(stored.getConductNum(), amount);
-    if (task.getType() == BEST_VALUE && !isDaily(task.getID()))
+    if (task.getType() == TASK_TYPE_BEST_VALUE && !isDaily(task.getID()))
         return std::max(stored.getConductNum(), amount);
     return 0;
 }
@@ -72,7 +71,8 @@ bool TaskData::handleDataRequest(eDataReqId id, Ref* in, Ref** out)
 {
     switch (id) {
     case REQ_TASK_PROGRESS:
-        return with<TaskRefreshDataInfo>(in, [&](const auto& step) { advance(step.getnTaskId(), step.getnChangeData()); });
+        return with<TaskRefreshDataInfo>(
+            in, [&](const auto& step) { advance(step.getnTaskId(), step.getnChangeData()); });
     case REQ_TASK_CLAIM: return withInt(in, [&](int taskId) { answer(out, claim(taskId) ? 1 : 0); });
     case REQ_TASK_INFO: return withInt(in, [&](int taskId) { answer(out, info(taskId)); });
     default: return false;
@@ -107,7 +107,8 @@ bool TaskData::claim(int taskId)
     if (!task || !stored || stored->getGetAll() == 1 || stored->getConductNum() < stored->getTargetNum())
         return false;
     const Claim claim = claimAt(*task, stored->getTargetNum());
-    update(taskId, {{"targetNum", claim.nextTarget}, {"changeDays", Tools::today()}, {"getAll", claim.last ? 1 : 0}});
+    update(taskId,
+           {{"targetNum", claim.nextTarget}, {"changeDays", Tools::today()}, {"getAll", claim.last ? 1 : 0}});
     requests::addItem(task->getItemID(), grownBy(task->getItemNum(), task->getItemNumAdd(), claim.stage));
     return true;
 }
