@@ -15,6 +15,7 @@ sys.dont_write_bytecode = True
 
 from builder import CONTENT, ContentError, Output, cache
 from builder.contact import write_contact_sheet
+from builder.output import texture_of
 
 sys.path.insert(0, str(CONTENT))
 
@@ -66,7 +67,7 @@ def write_archive(files, path):
 
 
 def loose_pictures(files):
-    textures = {name.rpartition(".")[0] + ".png" for name in files if name.endswith((".plist", ".atlas"))}
+    textures = {texture_of(name) for name in files if name.endswith((".plist", ".atlas"))}
     return {name: file for name, file in files.items() if name.endswith(".png") and name not in textures}
 
 

@@ -8,6 +8,11 @@ from .picture import render_all
 from .sheet import pack
 
 
+def texture_of(sheet):
+    """The game finds files by name alone, so a skeleton's texture is named apart from that of an armature of its name."""
+    return sheet.removesuffix(".plist") + ".png"
+
+
 class Output:
     """Collects one recipe's files by their paths in the archive."""
 
@@ -35,7 +40,7 @@ class Output:
 
     def sheet(self, path, pictures, trim=False):
         """The property list `path` and, beside it, its texture. Gives the pictures as they were packed."""
-        texture_path = PurePosixPath(path).with_suffix(".png")
+        texture_path = PurePosixPath(texture_of(path))
         pictures = render_all(pictures, trim)
         texture, properties = pack(pictures, texture_path.name)
         self.data(str(texture_path), texture)
