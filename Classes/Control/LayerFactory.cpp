@@ -31,7 +31,7 @@
 
 // TODO(wire): #include "Classes/View/UI/UI_BuyGoldFood.h"
 
-// TODO(wire): #include "Classes/View/UI/UI_Checkins.h"
+#include "Classes/View/UI/UI_Checkins.h"
 
 // TODO(wire): #include "Classes/View/UI/UI_Draw.h"
 
@@ -41,7 +41,7 @@
 
 // TODO(wire): #include "Classes/View/UI/UI_ExchangeCode.h"
 
-// TODO(wire): #include "Classes/View/UI/UI_Gift.h"
+#include "Classes/View/UI/UI_Gift.h"
 
 // TODO(wire): #include "Classes/View/UI/UI_HeroInfo.h"
 
@@ -51,17 +51,17 @@
 
 // TODO(wire): #include "Classes/View/UI/UI_MailBox.h"
 
-// TODO(wire): #include "Classes/View/UI/UI_Main.h"
+#include "Classes/View/UI/UI_Main.h"
 
-// TODO(wire): #include "Classes/View/UI/UI_NewPlayer.h"
+#include "Classes/View/UI/UI_NewPlayer.h"
 
 // TODO(wire): #include "Classes/View/UI/UI_PlayerInfo.h"
 
-// TODO(wire): #include "Classes/View/UI/UI_PlayerLvUp.h"
+#include "Classes/View/UI/UI_PlayerLvUp.h"
 
 // TODO(wire): #include "Classes/View/UI/UI_Recharge.h"
 
-// TODO(wire): #include "Classes/View/UI/UI_ResourceMod.h"
+#include "Classes/View/UI/UI_ResourceMod.h"
 
 // TODO(wire): #include "Classes/View/UI/UI_SetLevelMonster.h"
 
@@ -130,9 +130,9 @@ const std::vector<Entry>& entries()
         layer<EnterBattleLoading>("Loading", Z_SCREEN, TAG_LOADING),
         layer<ExitBattleLoading>("Loading", Z_SCREEN, TAG_LOADING),
 
-        // TODO(wire): layer<UI_NewPlayer>("Newplayer", Z_NOTICE, TAG_NEW_PLAYER),
+        layer<UI_NewPlayer>("Newplayer", Z_NOTICE, TAG_NEW_PLAYER),
 
-        // TODO(wire): layer<UI_Main>("Main", Z_SCREEN, TAG_UI_MAIN),
+        layer<UI_Main>("Main", Z_SCREEN, TAG_UI_MAIN),
 
         // TODO(wire): layer<UI_Soldier>("Soldier", Z_SCREEN, TAG_UI_SOLDIER, DIALOG),
 
@@ -150,13 +150,13 @@ const std::vector<Entry>& entries()
 
         // TODO(wire): layer<UI_Store>("Store", Z_SCREEN, TAG_UI_STORE, DIALOG),
 
-        // TODO(wire): layer<UI_Checkins>("Checkins", Z_SCREEN, TAG_UI_CHECKINS, DIALOG),
+        layer<UI_Checkins>("Checkins", Z_SCREEN, TAG_UI_CHECKINS, DIALOG),
 
         // TODO(wire): layer<UI_HeroInfo>("Hero", Z_SCREEN, TAG_UI_HERO_INFO, DIALOG),
 
         // TODO(wire): layer<UI_SetLevelMonster>("Map", Z_SCREEN, TAG_UI_SET_LEVEL_MONSTER),
 
-        // TODO(wire): layer<UI_ResourceMod>("ResourceMod", Z_RESOURCE_BAR, TAG_UI_RESOURCE_MOD),
+        layer<UI_ResourceMod>("ResourceMod", Z_RESOURCE_BAR, TAG_UI_RESOURCE_MOD),
 
         // TODO(wire): layer<UI_Summon>("Summon", Z_SCREEN, TAG_UI_SUMMON, DIALOG),
 
@@ -174,7 +174,7 @@ const std::vector<Entry>& entries()
 
         // TODO(wire): layer<UI_AccountFound>("WXDL", Z_ACCOUNT_NOTICE, TAG_UI_ACCOUNT_FOUND),
 
-        // TODO(wire): layer<UI_Gift>("LB", Z_POPUP, TAG_UI_GIFT, BOUNCE),
+        layer<UI_Gift>("LB", Z_POPUP, TAG_UI_GIFT, BOUNCE),
 
         // TODO(wire): layer<UI_ExchangeCode>("Skin", Z_POPUP, TAG_UI_EXCHANGE_CODE),
 
@@ -196,7 +196,7 @@ const std::vector<Entry>& entries()
 
         // TODO(wire): layer<UI_Login>("Login", Z_POPUP, TAG_UI_LOGIN),
 
-        // TODO(wire): layer<UI_PlayerLvUp>("PlayerLevelUp", Z_POPUP, TAG_UI_PLAYER_LV_UP),
+        layer<UI_PlayerLvUp>("PlayerLevelUp", Z_POPUP, TAG_UI_PLAYER_LV_UP),
     };
     return table;
 }

@@ -17,7 +17,6 @@ namespace ZQ_Game {
 namespace {
 
 // By the first stage that is not passed.
-constexpr int SIGN_IN_INTRODUCED_AT = 2;
 constexpr int NEWBIE_GIFT_INTRODUCED_AT = 3;
 constexpr int NEWBIE_GIFT_PRESSED_AFTER = 5;
 
@@ -53,6 +52,15 @@ bool mayOfferGift()
     return gameData().getShowAorB() == VARIANT_B && !gameData().getIntoStory() && !gameData().getIntoGuide();
 }
 
+/// The settlement marks the first battle's steps, but the game may have been ended between the win and that.
+void catchUpOnFirstSteps()
+{
+    if (gameData().getNotPassLevelId() <= 1)
+        return;
+    for (const GameGuideMask step : {GUIDE_MASK_01, GUIDE_MASK_02, GUIDE_MASK_03})
+        gameData().setGuidedByMask(step);
+}
+
 void reportOpenTasks()
 {
     std::vector<int> targets;
@@ -68,6 +76,7 @@ bool UIControl::init(eEnterUIParam screen)
     if (!BaseControl::init())
         return false;
     gameData().dailyRefreash();
+    catchUpOnFirstSteps();
     setIsHandleMsg(true);
     SoundHelper::getInstance()->playBk(SOUND_BACKGROUND_MAIN);
 

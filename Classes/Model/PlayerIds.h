@@ -35,6 +35,13 @@ enum eVitStampPart : int {
     VIT_STAMP_SECOND = 2,
 };
 
+/// How far the gift that meets a wish to leave the game has come.
+enum eExitGiftState : int {
+    EXIT_GIFT_DUE = 0,
+    EXIT_GIFT_SHOWING = 1,
+    EXIT_GIFT_TAKEN = 2,
+};
+
 enum eUserLevel : int {
     USER_LEVEL_NONE = 0,
 };
@@ -106,6 +113,9 @@ enum eTaskType : int {
     TASK_TYPE_BEST_VALUE = 1,
     TASK_TYPE_EVENT_COUNT = 2,
 };
+
+/// The first stage that is not passed when the sign-in calendar opens by itself, ahead of the next story.
+inline constexpr int SIGN_IN_INTRODUCED_AT = 2;
 
 /// Higher task ids are achievements.
 inline constexpr int LAST_DAILY_TASK = 100;

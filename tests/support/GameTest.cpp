@@ -2,6 +2,7 @@
 
 #include "Classes/Control/Context.h"
 #include "Classes/Core/BaseClass/Ctl/BaseControl.h"
+#include "Classes/Core/Utils/HttpHelper/Ht2pHp.h"
 #include "Classes/Core/Utils/KDJniHelper/JniMsgId.h"
 #include "Classes/Model/GameData.h"
 #include "engine/io/Files.h"
@@ -17,6 +18,8 @@
 using namespace ZQ_Game;
 
 namespace {
+
+constexpr int LOGIN_FRAMES = 10;
 
 bool hasStarted = false;
 
@@ -68,6 +71,9 @@ void GameTest::startInMenus()
     gameData().skipGuide();
     stepUntil([] { return BaseControl::running() != nullptr; });
     step();
+    // The server's first answer may open the sign-in calendar, which must not come over the test's screen.
+    game().stepUntil([] { return Ht2pHp::getInstance()->isLoggedIn(); }, LOGIN_FRAMES);
+    BaseControl::running()->removeChildByTag(TAG_UI_CHECKINS);
 }
 
 Json GameTest::earlierRun(const std::function<Json()>& play)

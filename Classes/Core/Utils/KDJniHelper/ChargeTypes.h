@@ -30,3 +30,6 @@ enum eChargeID : int {
     CHARGE_REVIVE = 5004,
     CHARGE_SIGN_IN = 5005,
 };
+
+/// What CHARGE_DAILY_GOLD costs, whatever its listed price, in hundredths of a yuan.
+inline constexpr int DAILY_GOLD_FEN = 10;

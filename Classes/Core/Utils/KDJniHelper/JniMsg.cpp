@@ -16,8 +16,8 @@ constexpr std::size_t MIN_DIRECTORY_SIZE = 5;
 bool offerGiftInsteadOfExit()
 {
     GameData& player = gameData();
-    const bool offers = player.getShowAorB() == VARIANT_B && player.getBuyGiftForExitState() == 0;
-    player.setBuyGiftForExitState(offers ? 1 : 0);
+    const bool offers = player.getShowAorB() == VARIANT_B && player.getBuyGiftForExitState() == EXIT_GIFT_DUE;
+    player.setBuyGiftForExitState(offers ? EXIT_GIFT_SHOWING : EXIT_GIFT_DUE);
     if (offers)
         postMessage(MSG_OFFER_GOLD_GIFT);
     return offers;

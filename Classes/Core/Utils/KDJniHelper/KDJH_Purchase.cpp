@@ -15,7 +15,6 @@ namespace {
 enum PayResult { PAY_FAILED = -1, PAY_CANCELLED = 0, PAY_DONE = 1 };
 
 constexpr std::int64_t FEN_PER_YUAN = 100;
-constexpr int DAILY_GOLD_FEN = 10;
 constexpr std::int64_t MICROSECONDS_PER_SECOND = 1'000'000;
 
 struct Product
@@ -40,11 +39,12 @@ std::string reportRequest(eGameChargeType type, const Product& product)
     if (product.fen <= 0)
         return {};
     const std::int64_t now = clock::nowMicroseconds();
-    std::string orderText = fmt::format("zq_pwmok{}_{}", now / MICROSECONDS_PER_SECOND, now % MICROSECONDS_PER_SECOND);
+    std::string orderText =
+        fmt::format("zq_pwmok{}_{}", now / MICROSECONDS_PER_SECOND, now % MICROSECONDS_PER_SECOND);
     if (type == GAME_CHARGE_SP || type == GAME_CHARGE_THIRD) {
-        platform::TDCCVirtualCurrency::onChargeRequest(orderText, "购买_" + product.name,
-                                                       static_cast<double>(product.fen) / FEN_PER_YUAN, "CNY",
-                                                       product.firstCount, type == GAME_CHARGE_SP ? "payBySp" : "payByThird");
+        platform::TDCCVirtualCurrency::onChargeRequest(
+            orderText, "购买_" + product.name, static_cast<double>(product.fen) / FEN_PER_YUAN, "CNY",
+            product.firstCount, type == GAME_CHARGE_SP ? "payBySp" : "payByThird");
     }
     return orderText;
 }
@@ -74,7 +74,8 @@ void announcePaid(Purchase purchase)
 
 } // namespace
 
-bool KDJH::jSqb(eGameChargeType type, Purchase purchase, const std::string& callbackInfo, const std::string& notifyUrl)
+bool KDJH::jSqb(eGameChargeType type, Purchase purchase, const std::string& callbackInfo,
+                const std::string& notifyUrl)
 {
     const int chargeId = purchase.chargeId;
     if (m_charging) {
