@@ -21,13 +21,13 @@
 
 // TODO(wire): #include "Classes/View/UI/UI_Backpack.h"
 
-// TODO(wire): #include "Classes/View/UI/UI_Battle.h"
+#include "Classes/View/UI/UI_Battle.h"
 
-// TODO(wire): #include "Classes/View/UI/UI_BattleInfo.h"
+#include "Classes/View/UI/UI_BattleInfo.h"
 
-// TODO(wire): #include "Classes/View/UI/UI_BattleState.h"
+#include "Classes/View/UI/UI_BattleState.h"
 
-// TODO(wire): #include "Classes/View/UI/UI_Bounty.h"
+#include "Classes/View/UI/UI_Bounty.h"
 
 // TODO(wire): #include "Classes/View/UI/UI_BuyGoldFood.h"
 
@@ -71,7 +71,7 @@
 
 // TODO(wire): #include "Classes/View/UI/UI_Summon.h"
 
-// TODO(wire): #include "Classes/View/UI/UI_Task.h"
+#include "Classes/View/UI/UI_Task.h"
 // clang-format on
 
 #include <algorithm>
@@ -136,15 +136,15 @@ const std::vector<Entry>& entries()
 
         // TODO(wire): layer<UI_Soldier>("Soldier", Z_SCREEN, TAG_UI_SOLDIER, DIALOG),
 
-        // TODO(wire): layer<UI_BattleState>("BattleState", Z_SCREEN, TAG_UI_BATTLE_STATE, DIALOG),
+        layer<UI_BattleState>("BattleState", Z_SCREEN, TAG_UI_BATTLE_STATE, DIALOG),
 
-        // TODO(wire): layer<UI_Battle>("Battle", Z_SCREEN, TAG_UI_BATTLE, DIALOG),
+        layer<UI_Battle>("Battle", Z_SCREEN, TAG_UI_BATTLE, DIALOG),
 
-        // TODO(wire): layer<UI_BattleInfo>("BattleInfo", Z_SCREEN, TAG_UI_BATTLE_INFO, DIALOG),
+        layer<UI_BattleInfo>("BattleInfo", Z_SCREEN, TAG_UI_BATTLE_INFO, DIALOG),
 
         // TODO(wire): layer<UI_Activity>("Activity", Z_POPUP, TAG_UI_ACTIVITY),
 
-        // TODO(wire): layer<UI_Task>("Task", Z_SCREEN, TAG_UI_TASK, DIALOG),
+        layer<UI_Task>("Task", Z_SCREEN, TAG_UI_TASK, DIALOG),
 
         // TODO(wire): layer<UI_Equipment>("Equip", Z_SCREEN, TAG_UI_EQUIPMENT, DIALOG),
 
@@ -168,7 +168,7 @@ const std::vector<Entry>& entries()
 
         // TODO(wire): layer<UI_Backpack>("Backpack", Z_SCREEN, TAG_UI_BACKPACK, DIALOG),
 
-        // TODO(wire): layer<UI_Bounty>("Reward", Z_SCREEN, TAG_UI_BOUNTY, DIALOG),
+        layer<UI_Bounty>("Reward", Z_SCREEN, TAG_UI_BOUNTY, DIALOG),
 
         layer<UI_ItemTips>("ItemTip", Z_POPUP, TAG_UI_ITEM_TIPS),
 

@@ -36,7 +36,7 @@ class Output:
     def pictures(self, directory, pictures, trim=False):
         """One file for each entry of a dictionary of pictures by file name."""
         for name, picture in render_all(pictures, trim).items():
-            self.data(f"{directory}/{name}", picture.file())
+            self.data(f"{directory}/{name}", picture.jpeg() if name.endswith(".jpg") else picture.file())
 
     def sheet(self, path, pictures, trim=False):
         """The property list `path` and, beside it, its texture. Gives the pictures as they were packed."""

@@ -49,6 +49,12 @@ class Picture:
             self._file = cached(document, ".png", lambda path: run_tool("rsvg-convert", "-o", path, text=document))
         return self._file
 
+    def jpeg(self):
+        """The same as a JPEG, for a large picture without transparency."""
+        source = self.file()
+        return cached(f"jpeg {source.name}", ".jpg",
+                      lambda path: Image.open(source).convert("RGB").save(path, "JPEG", quality=90, subsampling=0))
+
     def trimmed(self, margin=1):
         """The same drawing on the smallest canvas of whole points that holds it."""
         source = self.file()

@@ -1,0 +1,122 @@
+"""What a stage costs and gives, and the result of a sweep."""
+
+from characters.portraits import HEROES, SOLDIERS, figure
+from lib.ui import *
+
+SLOTS = range(1, 5)
+
+
+def placed(drawing, x, y, scale):
+    return f'<g transform="translate({x} {y})scale({scale})">{drawing}</g>'
+
+
+def approach():
+    """The hero and a soldier before the monsters' lair, at dusk."""
+    return Picture("".join([
+        '<linearGradient id="approach-sky" x2="0" y2="1"><stop stop-color="#38308c"/><stop offset=".55" stop-color="#c870b0"/>'
+        '<stop offset=".8" stop-color="#ffc890"/></linearGradient>'
+        '<clipPath id="approach"><rect width="256" height="226" rx="10"/></clipPath><g clip-path="url(#approach)">'
+        '<rect width="256" height="226" fill="url(#approach-sky)"/>',
+        f'<g opacity=".3">{use("rays", 190, 150, 2.4)}</g>',
+        use("peak", 50, 180, 0.5, "#9870b8"), use("peak", 150, 180, 0.36, "#a880c0"),
+        '<path d="M0 174Q120 160 256 168V226H0Z" fill="#6cac58"/><path d="M0 200Q110 196 170 174H215Q190 215 120 226H0Z" fill="#e8c890"/>',
+        use("pine", 14, 178, 0.6, "#3c7c60"), use("lair", 198, 178, 0.25), use("bush", 236, 228, 0.6, "#3c8c50"),
+        placed(figure(SOLDIERS[1]), 34, 206, 0.58), placed(figure(HEROES[1]), 102, 214, 0.62),
+        f'</g><rect x="1" y="1" width="254" height="224" rx="10" fill="none" stroke="{palette.INK}" stroke-width="2.5"/>',
+    ]), 256, 226)
+
+
+def figure_row(caption, at, width, children):
+    """A caption at the left of a strip, with figures at its right."""
+    return image("", kit.WELL_PAPER, at, (width, 42), [note("", caption, (14, 20), anchor="left"), children])
+
+
+def attempts_row(at, width):
+    return figure_row("Tries left today", at, width, [
+        digits("C_AtlasLabel_Time1", 3, (width - 56, 20), 20, anchor="right"),
+        text("", "/", (width - 48, 20), 20),
+        digits("C_AtlasLabel_Time2", 3, (width - 40, 20), 20, anchor="left"),
+    ])
+
+
+def cost_row(name, at, width):
+    return figure_row("Vitality cost", at, width, [
+        image("", kit.HEART, (width - 62, 20), scale=0.8),
+        digits(name, 6, (width - 40, 20), 20, anchor="left"),
+    ])
+
+
+def fight_button(name, title, at, size):
+    return button(name, "", at, size, "orange", children=[
+        image("", kit.SWORDS, (44, size[1] / 2 - 4)),
+        text("", title, (size[0] / 2 + 22, size[1] / 2 - 4), 28, outline=3),
+    ])
+
+
+def star(number):
+    hint = note("", "Win with three stars\nto unlock the sweep", (30, 268), 16, palette.SOFT_BROWN)
+    return image(f"Image_Star{number}", kit.STAR_EMPTY, (176 + 58 * (number - 2), 96 if number == 2 else 104), (60, 60), [
+        image("C_Image_Star", kit.STAR, size=(60, 60)),
+        hint if number == 2 else None,
+    ])
+
+
+def sweep():
+    return image("C_Image_Sweep", kit.WELL_PAPER, (176, 336), (256, 72), [
+        image("", "Image_Item_4.png", (32, 35), (48, 48)),
+        digits("C_AtlasLabel_SweepNum", 0, (56, 36), 20, size=(44, 24), anchor="left"),
+        button("C_Button_Sweep", "Sweep", (176, 38), (146, 62), "blue", 24),
+    ])
+
+
+def sweep_result():
+    slots = [panel(f"C_Image_BG{slot}", (116 + 84 * (slot - 1), 174), SLOT_SIZE, [
+        item_slot("C_Image_Type", icon_name="C_Image_Item"),
+    ]) for slot in SLOTS]
+    return backdrop("C_Panel_SD", 215, visible=False, children=[
+        image("Image_Rays", kit.RAYS, (480, 270), scale=3.2, opacity=110),
+        image("Image_Loot", kit.FRAME, (480, 270), (484, 270), [
+            image("", kit.PAPER, (242, 138), (424, 192)),
+            ribbon("Swept!", (242, 14), "Image_LootTitle"),
+            image("Image_Gold", kit.PLATE, (242, 94), (180, 42), [
+                image("", kit.COIN, (14, 21), scale=1.2),
+                digits("C_AtlasLabel_Gold", 0, (100, 21), 24, palette.GOLD_TEXT),
+            ]),
+            [image("", kit.WELL_PAPER, (116 + 84 * (slot - 1), 175), (74, 80)) for slot in SLOTS],
+            slots,
+        ]),
+        text("Label_Continue", "Tap to continue", (480, 470), 22),
+    ])
+
+
+def appear(target, time):
+    return track(target, "scale", (0, 0, "step"), (time, 0, "back"), (time + 0.25, 1))
+
+
+def build(out):
+    screen(out, "BattleState", [
+        window("C_Panel_Battle", None, (690, 428), [
+            image("Image_Approach", approach(), (176, 177)),
+            [star(number) for number in (1, 2, 3)],
+            sweep(),
+            cost_row("C_AtlasLabel_Food", (482, 85), 324),
+            attempts_row((482, 133), 324),
+            image("C_Panel_Package1", kit.WELL_PAPER, (482, 225), (324, 130), [
+                note("", "Rewards", (14, 22), anchor="left"),
+                note("", "hold one to see it", (310, 23), 14, palette.SOFT_BROWN, anchor="right"),
+                [item_slot(f"C_Image_Type{slot}", (45 + 78 * (slot - 1), 82), count_name=None) for slot in SLOTS],
+            ]),
+            fight_button("C_Button_Combat", "Fight", (482, 340), (230, 72)),
+            image("Image_Ribbon", kit.RIBBON, (345, 14), (470, 64), [image("C_Image_Title", "Battle_Img_Title_1.png", (235, 26))]),
+            digits("C_AtlasLabel_BattleID", 1, (262, 272), 24, palette.GOLD_TEXT, 2.5, anchor="left", children=[
+                text("", "Stage", font=22, outline=2.5, anchor=(1.08, 0.5), dock="left"),
+            ]),
+        ], at=(480, 298)),
+        sweep_result(),
+    ], actions={
+        "Animation0": action(track("C_Button_Combat", "scale", (0, 1, "inOut"), (0.5, 1.06, "inOut"), (1, 1)), loop=True),
+        "Animation1": action(pop_in("Image_Loot"), appear("Image_Gold", 0.15),
+                             *(appear(f"C_Image_BG{slot}", 0.15 + 0.12 * slot) for slot in SLOTS),
+                             track("Image_Rays", "rotation", (0, 0, "out"), (1, 40)),
+                             track("Label_Continue", "opacity", (0, 0), (0.8, 0), (1, 255))),
+    })
