@@ -16,7 +16,7 @@ PACKS = {
     2005: ("#e5443a", "Vitality for many more battles, without the wait."),
     2006: ("#17b0a6", "Collect the loot of a star stage without fighting it again."),
     2007: ("#3a86e0", "All that a young knight needs for the road. Once only!"),
-    2008: ("#5cb040", "A little gold for a little price, once a day."),
+    2008: ("#5cb040", "A little gold for very little, once a day."),
 }
 
 
@@ -110,7 +110,7 @@ def pack(charge):
     return panel(f"C_Panel_{charge}", (340, 200), (680, 400), [
         ribbon(row_of("Charge2", charge)["Name"], (340, 14)),
         image("Image_Chest", chest(charge), (158, 228)),
-        note("Label_Pitch", PACKS[charge][1], (466, 88), 18, size=(316, 48)),
+        note("Label_Pitch", PACKS[charge][1], (466, 88), 17, size=(330, 48)),
         goods(charge, (466, 160), 80 if charge == NEWBIE_PACK else 120, named=True),
     ], visible=False)
 

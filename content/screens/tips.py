@@ -2,7 +2,7 @@
 
 from lib.ui import *
 
-NOTICE_Y = 206
+NOTICE_Y = 280
 
 
 def build(out):

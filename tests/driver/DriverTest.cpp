@@ -37,7 +37,6 @@ protected:
 
     void logIn()
     {
-        Ht2pHp::getInstance()->activeAccount();
         stepUntil([] { return Ht2pHp::getInstance()->isValid(false); });
     }
 
