@@ -6,6 +6,17 @@
 
 using namespace ZQ_Game;
 
+namespace {
+
+void saveProgress()
+{
+    // The record holds a spin's cost but not its prize, and the process may not live to see that taken.
+    gameData().receiveDrawAward();
+    gameData().realFlushData();
+}
+
+} // namespace
+
 bool GameApplication::onLaunch()
 {
     // A screen that the game cannot use is an ordinary end, which the root scene has asked for already.
@@ -18,7 +29,7 @@ void GameApplication::onEnterBackground()
 {
     Director::instance().pause();
     Context::handleApplicationDidEnterBackground();
-    gameData().realFlushData();
+    saveProgress();
 }
 
 void GameApplication::onEnterForeground()
@@ -29,5 +40,5 @@ void GameApplication::onEnterForeground()
 
 void GameApplication::onExit()
 {
-    gameData().realFlushData();
+    saveProgress();
 }

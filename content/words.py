@@ -83,7 +83,7 @@ OTHERS = {
     "Equip_Img_Desc2": ("Advance this piece to go on", CAPTION),
     "Equip_Img_Desc3": ("This piece is at its highest level", CAPTION),
     "Summon_Txt_Free_1": ("Free today!", ON_ART),
-    "Summon_Txt_Free_0": ("Summon", ON_ART),
+    "Summon_Txt_Free_0": ("One free every day", ON_ART),
 }
 
 
@@ -110,7 +110,7 @@ def texts():
         elif item > 1000:
             yield f"Hero_Txt_Avatar_Chip_{item % 1000}", row["Name"], NAME
     for piece, names in MATERIAL_NAMES.items():
-        yield from ((f"Name_Txt_{piece}_{number}", name, NAME) for number, name in names.items())
+        yield from ((f"Name_Txt_{piece}_{number}", f"{name} ", NAME) for number, name in names.items())
     for task, row in rows("MissionInfo"):
         if task <= 100:
             yield f"Task_Img_Title_{task}", row["Title"], NAME

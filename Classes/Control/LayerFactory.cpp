@@ -19,7 +19,7 @@
 
 // TODO(wire): #include "Classes/View/UI/UI_BackGround.h"
 
-// TODO(wire): #include "Classes/View/UI/UI_Backpack.h"
+#include "Classes/View/UI/UI_Backpack.h"
 
 #include "Classes/View/UI/UI_Battle.h"
 
@@ -33,7 +33,7 @@
 
 #include "Classes/View/UI/UI_Checkins.h"
 
-// TODO(wire): #include "Classes/View/UI/UI_Draw.h"
+#include "Classes/View/UI/UI_Draw.h"
 
 #include "Classes/View/UI/UI_DynamicTips.h"
 
@@ -67,9 +67,9 @@
 
 // TODO(wire): #include "Classes/View/UI/UI_Soldier.h"
 
-// TODO(wire): #include "Classes/View/UI/UI_Store.h"
+#include "Classes/View/UI/UI_Store.h"
 
-// TODO(wire): #include "Classes/View/UI/UI_Summon.h"
+#include "Classes/View/UI/UI_Summon.h"
 
 #include "Classes/View/UI/UI_Task.h"
 // clang-format on
@@ -148,7 +148,7 @@ const std::vector<Entry>& entries()
 
         // TODO(wire): layer<UI_Equipment>("Equip", Z_SCREEN, TAG_UI_EQUIPMENT, DIALOG),
 
-        // TODO(wire): layer<UI_Store>("Store", Z_SCREEN, TAG_UI_STORE, DIALOG),
+        layer<UI_Store>("Store", Z_SCREEN, TAG_UI_STORE, DIALOG),
 
         layer<UI_Checkins>("Checkins", Z_SCREEN, TAG_UI_CHECKINS, DIALOG),
 
@@ -158,7 +158,7 @@ const std::vector<Entry>& entries()
 
         layer<UI_ResourceMod>("ResourceMod", Z_RESOURCE_BAR, TAG_UI_RESOURCE_MOD),
 
-        // TODO(wire): layer<UI_Summon>("Summon", Z_SCREEN, TAG_UI_SUMMON, DIALOG),
+        layer<UI_Summon>("Summon", Z_SCREEN, TAG_UI_SUMMON, DIALOG),
 
         // TODO(wire): layer<UI_Recharge>("Recharge", Z_NOTICE, TAG_UI_RECHARGE, DIALOG),
 
@@ -166,7 +166,7 @@ const std::vector<Entry>& entries()
 
         // TODO(wire): layer<UI_PlayerInfo>("Information", Z_SCREEN, TAG_UI_PLAYER_INFO, DIALOG),
 
-        // TODO(wire): layer<UI_Backpack>("Backpack", Z_SCREEN, TAG_UI_BACKPACK, DIALOG),
+        layer<UI_Backpack>("Backpack", Z_SCREEN, TAG_UI_BACKPACK, DIALOG),
 
         layer<UI_Bounty>("Reward", Z_SCREEN, TAG_UI_BOUNTY, DIALOG),
 
@@ -178,7 +178,7 @@ const std::vector<Entry>& entries()
 
         // TODO(wire): layer<UI_ExchangeCode>("Skin", Z_POPUP, TAG_UI_EXCHANGE_CODE),
 
-        // TODO(wire): layer<UI_Draw>("Act", Z_POPUP, TAG_UI_DRAW),
+        layer<UI_Draw>("Act", Z_POPUP, TAG_UI_DRAW),
 
         // TODO(wire): layer<UI_BuyGoldFood>("BuyGoldFood", Z_POPUP, TAG_UI_BUY_GOLD_FOOD, DIALOG),
 

@@ -4,6 +4,7 @@
 #include "Classes/Core/Utils/Tools.h"
 #include "Classes/Core/Utils/XMLReader.h"
 #include "Classes/Model/GameData.h"
+#include "Classes/Model/ItemGroupPool.h"
 #include "Classes/Model/PlayerRequests.h"
 #include "platform/services/Analytics.h"
 
@@ -13,39 +14,6 @@ namespace ZQ_Game {
 namespace {
 
 enum Column { ID_1, SOLD_1 = ID_1 + STORE_SLOTS, REFRESH_TIME = SOLD_1 + STORE_SLOTS };
-
-using Groups = std::vector<const XmlInfo_ItemGroup*>;
-
-/// The bands below the player's level and the first that reaches it, without what can never be drawn.
-Groups eligibleGroups(int playerLevel)
-{
-    Groups groups;
-    std::optional<int> lastBand;
-    for (const XmlInfo_ItemGroup* group : XMLReader::rows<XmlInfo_ItemGroup>()) {
-        if (group->getLevel() >= playerLevel) {
-            if (lastBand && *lastBand != group->getLevel())
-                break;
-            lastBand = group->getLevel();
-        }
-        if (group->getWeight() > 0)
-            groups.push_back(group);
-    }
-    return groups;
-}
-
-const XmlInfo_ItemGroup* drawByWeight(const Groups& groups)
-{
-    int total = 0;
-    for (const XmlInfo_ItemGroup* group : groups)
-        total = saturatingAdd(total, group->getWeight());
-    int roll = Tools::getRandom(1, total);
-    for (const XmlInfo_ItemGroup* group : groups) {
-        roll -= group->getWeight();
-        if (roll <= 0)
-            return group;
-    }
-    return groups.back();
-}
 
 const XmlInfo_ItemGroup* offerIn(const std::vector<std::string>& shop, int slot)
 {
@@ -94,16 +62,15 @@ bool StoreData::handleDataRequest(eDataReqId id, Ref* in, Ref** out)
 
 std::vector<int> StoreData::refreshStoreIdForXml()
 {
-    const Groups groups = eligibleGroups(gameData().getCurPlayerLv());
-    std::set<int> undrawnItems;
-    for (const XmlInfo_ItemGroup* group : groups)
-        undrawnItems.insert(group->getItemID());
-
+    const ItemGroupPool pool(gameData().getCurPlayerLv());
+    std::set<int> items;
     std::vector<int> ids;
-    while (ids.size() < STORE_SLOTS && !undrawnItems.empty()) {
-        const XmlInfo_ItemGroup* group = drawByWeight(groups);
-        if (undrawnItems.erase(group->getItemID()) > 0)
-            ids.push_back(group->getID());
+    while (ids.size() < STORE_SLOTS) {
+        const XmlInfo_ItemGroup* group = pool.drawExcept(items);
+        if (!group)
+            break;
+        items.insert(group->getItemID());
+        ids.push_back(group->getID());
     }
     return ids;
 }

@@ -8,6 +8,7 @@ from lib.svg import use
 from .widgets import art_button, bar, digits, image, panel, text
 
 SLOT_SIZE = (68, 74)
+MONEY = "¥"
 
 
 def backdrop(name="Panel_Backdrop", opacity=184, **more):
@@ -51,9 +52,17 @@ def item_slot(name, at=None, icon_name="C_Image_Icon", count_name="C_AtlasLabel_
     ], **more)
 
 
-def item_name(at):
+def item_name(at, **more):
     """The three pictures of an item's name, which the code puts in a row from `at` rightwards."""
-    return [image(f"C_Image_Name{piece}", "Name_Txt_1.png", at, anchor="left") for piece in (1, 2, 3)]
+    return [image(f"C_Image_Name{piece}", "Name_Txt_1.png", at, anchor="left", **more) for piece in (1, 2, 3)]
+
+
+def price_tag(name, at, amount, money=False, width=88, value=0, **more):
+    """A price in gold or in money, for a button's face. `amount` names its digits."""
+    shade = Picture(f'<rect width="{width}" height="28" rx="8" fill="{palette.INK}" opacity=".55"/>', width, 28)
+    currency = text("", MONEY, (18, 15), 18, palette.GOLD_TEXT, 1) if money else image("", kit.COIN, (16, 14), (24, 24))
+    price = digits(amount, value, (width / 2 + 12, 14), 18, palette.GOLD_TEXT, 1, size=(width - 34, 22))
+    return image(name, shade, at, children=[currency, price], **more)
 
 
 def gauge(name, at, size=(200, 24), color="green", children=(), kind=bar, track_name="Image_Track", **more):

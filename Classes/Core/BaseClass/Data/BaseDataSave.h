@@ -101,6 +101,7 @@ public:
     // The lucky wheel. Results are row positions, counted from 1; 0 is none.
     /// Spends a spin's points and rolls the prize.
     void calcNextDrawResult();
+    /// Grants the rolled prize, unless that has been done.
     void receiveDrawAward();
     int getPreDrawResultIndex() const { return m_previousDraw; }
     int getCurDrawResultIndex() const { return m_currentDraw; }
@@ -163,6 +164,7 @@ private:
     int m_flushCountdown = 0;
     int m_previousDraw = 0;
     int m_currentDraw = 0;
+    bool m_drawUnclaimed = false;
 
     Vec2 m_screenCenter;
     Vec2 m_screenOrigin;

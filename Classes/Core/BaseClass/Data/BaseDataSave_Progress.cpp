@@ -76,10 +76,14 @@ void BaseDataSave::calcNextDrawResult()
         if (roll <= 0)
             m_currentDraw = i + 1;
     }
+    m_drawUnclaimed = true;
 }
 
 void BaseDataSave::receiveDrawAward()
 {
+    if (!std::exchange(m_drawUnclaimed, false))
+        return;
+    flushData();
     const auto prizes = XMLReader::rows<XmlInfo_DrawInfo>();
     if (m_currentDraw >= 1 && m_currentDraw <= std::ssize(prizes))
         grantItem(prizes[m_currentDraw - 1]->getItemID(), prizes[m_currentDraw - 1]->getCount());
