@@ -28,8 +28,8 @@ def boom():
     """Played at the middle of a building, which vanishes behind the first blast."""
     rig = centred_rig("Anim_Boom", 260)
     clip = Clip(rig, 1.5)
-    ripple(clip, DUST, 280, life=0.6, parent=clip.ground(y=-120))
-    smoke(clip, (DUST, "#d8c0a0"), 10, 70, 0.05, 1.8, at=(0, -104), area=(120, 8), life=1.4, fan=200)
+    ripple(clip, DUST, 280, life=0.6, parent=clip.ground(y=-100))
+    smoke(clip, (DUST, "#d8c0a0"), 10, 70, 0.05, 1.8, at=(0, -86), area=(120, 8), life=1.4, fan=200)
     for time, at, radius in ((0, (0, -30), 150), (0.14, (-70, 50), 80), (0.26, (74, 20), 90), (0.4, (-10, 96), 70),
                              (0.5, (-50, -60), 70)):
         explosion(clip, radius, time, at)

@@ -163,7 +163,7 @@ def judgement(rig, hit, width):
     clip.show(RAYS, (hit, clip.duration), SUN, x=middle, y=150, rotation=(0, 30), scale=glide(1, 2.6), opacity=FADE_OUT)
     beam(clip, SUN, 150, 600, (hit - 0.12, hit + 0.5), x=middle, additive=True, opacity=0.7)
     clip.show(piece("skill-sword", 290, scale=0.6), x=middle, opacity={0: 0, 0.14: 1, 0.8: 1, 1: 0},
-              y={0: 70, moment * 0.75: 130, moment: -14, moment + 0.04: -4}, flash={0: 1, 0.2: 0, 0.7: 0, 0.9: 1},
+              y={0: 30, moment * 0.75: 76, moment: -14, moment + 0.04: -4}, flash={0: 1, 0.2: 0, 0.7: 0, 0.9: 1},
               tall={moment * 0.75: 1, moment * 0.9: 1.2, moment: 0.94, moment + 0.05: 1})
     clip.scatter(NEEDLE, 8, hit - 0.16, 0.2, 0.08, (middle, 260), (70, 50), 240, 180, 0, aligned=True, scale=2, tall=0.4)
     for delay, color in ((0, "#ffffff"), (0.12, SUN)):
