@@ -20,6 +20,12 @@ constexpr int saturatingAdd(int a, int b)
     return saturate(std::int64_t{a} + b);
 }
 
+/// Truncated.
+constexpr int percentOf(int whole, int percent)
+{
+    return saturate(std::int64_t{whole} * percent / 100);
+}
+
 /// A figure that starts at `base` and has grown by `increment` a number of times.
 constexpr int grownBy(int base, int increment, std::int64_t times)
 {

@@ -13,7 +13,6 @@ public:
     static void playOn(IObject& unit);
 
     bool init() { return IAnimObject::init(ANIM_TYPE_EFFECT, EFFECT_DEATH); }
-    void resetObjInfo() override;
     void onAnimPlayEnd(AnimSprite* /*sprite*/) override { setObjState(OBJ_STATE_IDLE); }
 
 private:

@@ -31,6 +31,7 @@ private:
     };
 
     void initObjType() override { setObjType(OBJ_TYPE_ITEM); }
+    void flyToCounter();
 
     Life m_life;
 };

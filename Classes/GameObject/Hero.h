@@ -101,6 +101,7 @@ private:
         float current = 0;
         float recovery = 0;
 
+        static Reserve halfFull(int max, float recovery) { return {max, std::floor(static_cast<float>(max) / 2), recovery}; }
         void add(float delta) { current = std::max(0.f, std::min(current + delta, static_cast<float>(max))); }
     };
 
@@ -113,8 +114,7 @@ private:
     void initObjType() override { setObjType(OBJ_TYPE_HERO); }
     bool initForBattle(int heroId);
     void faceRight();
-    Vec2 getScenePosition() const;
-    void followFocus();
+    void followFocus(float speed);
     void launch(const SkillSlot& slot);
 
     eHeroState m_state = HERO_STATE_STAND;

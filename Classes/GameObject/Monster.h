@@ -65,6 +65,8 @@ private:
     };
 
     bool leaveIfWalkedOff();
+    bool canReachTarget() const;
+    void walkOn();
     void landHit();
 
     Life m_life;

@@ -50,6 +50,7 @@ private:
     };
 
     void initObjType() override { setObjType(OBJ_TYPE_SKILL); }
+    bool stands() const { return getMoveSpeed().x == 0; }
     /// True at the end of the way.
     bool travel(float distance);
     void endIfPlayed();

@@ -81,6 +81,7 @@ private:
     void resetAsSummoned();
     void resetAsSquadMember();
     void resetHalo();
+    void walkOn();
     void landHit();
     void shoot(float damage);
 

@@ -11,6 +11,9 @@ namespace ZQ_Game {
 class MonsterPool final : public Singleton<MonsterPool>, public BaseObjPool
 {
 public:
+    /// As a `maxCount`: no limit.
+    static constexpr int ALL_IN_RANGE = 100000;
+
     MonsterPool() : BaseObjPool("MonsterPool", 500) {}
 
     void logic(float dt) override;

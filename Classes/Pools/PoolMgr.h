@@ -1,7 +1,9 @@
 #pragma once
 
 #include "Classes/Core/Singleton.h"
+#include "Classes/Pools/BattleAssets.h"
 
+#include <optional>
 #include <vector>
 
 namespace ZQ_Game {
@@ -22,7 +24,7 @@ private:
     void registerPools();
 
     std::vector<BaseObjPool*> m_pools;
-    bool m_assetsLoaded = false;
+    std::optional<BattleAssets> m_assets;
 };
 
 } // namespace ZQ_Game

@@ -1,5 +1,9 @@
 #pragma once
 
+/// The heroes' first and third skills are numbered on from these, as are their sounds.
+inline constexpr int FIRST_HERO_SKILL_ID = 101;
+inline constexpr int FIRST_THIRD_SKILL_ID = 301;
+
 /// The bits of a hero skill's EffectMask.
 enum eSkillEffect : int {
     SKILL_EFFECT_DAMAGE = 0x01,

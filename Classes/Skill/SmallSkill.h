@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/Core/BaseClass/Obj/ObjectIds.h"
 #include "Classes/Core/Prelude.h"
 #include "Classes/Skill/SkillIds.h"
 
@@ -8,7 +9,6 @@ class XmlInfo_SmSkill;
 namespace ZQ_Game {
 
 class IObject;
-class Soldier;
 
 /// A soldier's own ability while it is at work. It takes hold in its first frame and undoes that when it
 /// ends. With a time of 0 it stays until it is used or removed.
@@ -26,8 +26,11 @@ public:
     /// In place of a melee hit: the area strike.
     void exeSkillForDamage(bool hits, IObject* unit, float damage);
     void onExit(IObject* unit);
+    static void flashCallBack(IObject* unit, float dx);
 
     bool isOver() const { return m_frames != 0 && m_framesLeft <= 0; }
+    /// The tag of its mark among the unit's children.
+    int getMarkTag() const { return int{TAG_SMALL_SKILL_MARK} + m_id; }
     eSmallSkillType getSkillType() const { return m_trigger; }
     void setSkillType(eSmallSkillType trigger) { m_trigger = trigger; }
     eSmSkillID getskillId() const { return m_id; }
@@ -48,7 +51,6 @@ private:
     void takeHold(IObject& unit);
     void changeAttack(IObject& unit);
     void startFlash(IObject& unit);
-    void strikeWithCharge(Soldier& soldier);
     bool hasMark() const { return m_id != SM_SKILL_POWER && m_id != SM_SKILL_AREA; }
 
     eSmallSkillType m_trigger;

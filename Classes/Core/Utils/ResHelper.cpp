@@ -96,8 +96,16 @@ void ResHelper::removeArmatureFileInfo(eAnimTypeID type, int id)
 
 void ResHelper::removeAllArmatureFile()
 {
-    for (const std::string& file : std::exchange(m_armatureFiles, {}))
-        ArmatureCache::instance().removeFile(file);
+    for (const std::string& file : std::exchange(m_armatureFiles, m_keptFiles)) {
+        if (!m_keptFiles.contains(file))
+            ArmatureCache::instance().removeFile(file);
+    }
+}
+
+void ResHelper::keepArmatureFile(eAnimTypeID type, int id)
+{
+    addArmatureFileInfo(type, id);
+    m_keptFiles.insert(getArmatureFile(type, id));
 }
 
 Skeleton* ResHelper::createSpineWithFile(const std::string& json, const std::string& atlas)
@@ -150,6 +158,7 @@ void ResHelper::emptyWithEngine()
         clear();
         removeSpineCache();
         m_armatureFiles.clear();
+        m_keptFiles.clear();
         m_awaitsShutdown = false;
     });
 }

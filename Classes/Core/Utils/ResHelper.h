@@ -42,7 +42,11 @@ public:
     void addArmatureFileInfoAsync(eAnimTypeID type, int id, AnimSprite* sprite);
     void addArmatureFileInfoAsync(const std::string& file, std::function<void(bool loaded)> done);
     void removeArmatureFileInfo(eAnimTypeID type, int id);
+    /// All but those that are kept.
     void removeAllArmatureFile();
+    /// Loads the file, and keeps it through every purge until stopKeepingArmatureFiles().
+    void keepArmatureFile(eAnimTypeID type, int id);
+    void stopKeepingArmatureFiles() { m_keptFiles.clear(); }
 
     /// Moves the sprites that wait for a load on.
     void logic();
@@ -69,6 +73,7 @@ private:
     RefPtr<AnimSprite> m_current; ///< the sprite whose file is being loaded
     std::vector<RefPtr<AnimSprite>> m_waiting;
     std::set<std::string> m_armatureFiles;
+    std::set<std::string> m_keptFiles;
     std::map<std::string, std::shared_ptr<const RigData>> m_spines;
     std::int64_t m_lastPurge = 0;
     bool m_awaitsShutdown = false;

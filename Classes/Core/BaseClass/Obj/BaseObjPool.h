@@ -82,6 +82,16 @@ protected:
     IObject* takeObj(int id);
     void preload(int id, int count);
 
+    /// The visitor may take objects from the pool and give them back.
+    template <class Kind = IObject, class Visitor>
+    void forEachActive(Visitor visit)
+    {
+        for (std::size_t i = 0; i < m_busy.size(); ++i) { // NOLINT(modernize-loop-convert)
+            if (const RefPtr<IObject> object = m_busy[i]; object->isActive())
+                visit(static_cast<Kind&>(*object));
+        }
+    }
+
     /// Whether the armies move and fight in this frame.
     static bool isBattleRunning();
     /// Ascending; equals keep their order.
@@ -95,6 +105,7 @@ protected:
 private:
     void recycle();
     void moveAll(float dt);
+    void landBlowsOn(IObject& target);
 
     std::string m_name;
     int m_capacity;

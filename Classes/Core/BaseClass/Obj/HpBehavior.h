@@ -35,6 +35,9 @@ protected:
     explicit HpBehavior(IObject& owner) : m_owner(owner) {}
     ~HpBehavior() = default;
 
+    /// In a merge: what the two have left becomes the maximum.
+    void addUpHp(const HpBehavior& other);
+
 private:
     IObject& m_owner;
     HpBar* m_bar = nullptr;

@@ -11,6 +11,8 @@ class IAnimObject : public IObject, public AnimSpriteDelegate
 public:
     /// It starts with action 0.
     bool init(eAnimTypeID type, int animId, bool async = false);
+    /// It plays action 0 again.
+    void resetObjInfo() override;
 
     /// Plays the action from its start.
     void changeAction(int action);

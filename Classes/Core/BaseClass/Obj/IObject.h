@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/Core/AnimTypeId.h"
 #include "Classes/Core/BaseClass/Obj/ObjectIds.h"
 #include "Classes/Core/Prelude.h"
 #include "Classes/Skill/ISkill.h"
@@ -118,6 +119,8 @@ public:
     bool getCurIsHaveCrit() const { return m_life.critical; }
     void setCurIsHaveCrit(bool critical) { m_life.critical = critical; }
     void addHitAnim();
+    /// It does not play yet.
+    AnimSprite* addAnimAtCentre(eAnimTypeID type, int animId, int tag = NO_TAG);
     /// `scale` is its width as a part of the object's.
     void addShadow(float scale);
 
@@ -138,6 +141,8 @@ protected:
     static void playHitSound();
     /// The part of a frame's work that is done in each frame: 1 at the normal rhythm.
     static float tempo();
+    /// Takes a frame off a countdown that is running. True, and -1 from then on, when that ends it.
+    static bool countDown(float& frames);
 
 private:
     struct Life
