@@ -41,7 +41,7 @@ TIPS = {
     7018: "Clear the stages before this one first",
     7020: "No more vitality can be bought today",
     7021: "Payment complete. Thank you!",
-    7022: "Vitality bought:",
+    7022: "Vitality restored!",
     7023: "This skill needs more stars",
     7025: "You have no sweep cards",
     7026: "Opens once you clear stage",

@@ -10,7 +10,8 @@
 namespace proto {
 
 inline constexpr int PROTOCOL_VERSION = 2;
-/// The `third_type` of a registration through WeChat.
+/// The `third_type` of a registration.
+inline constexpr int THIRD_TYPE_GUEST = 0;
 inline constexpr int THIRD_TYPE_WECHAT = 1;
 inline constexpr const char* CONTENT_TYPE = "application/octet-stream";
 

@@ -13,11 +13,11 @@
 
 // TODO(wire): #include "Classes/View/Game/Game_UI.h"
 
-// TODO(wire): #include "Classes/View/UI/UI_AccountFound.h"
+#include "Classes/View/UI/UI_AccountFound.h"
 
-// TODO(wire): #include "Classes/View/UI/UI_Activity.h"
+#include "Classes/View/UI/UI_Activity.h"
 
-// TODO(wire): #include "Classes/View/UI/UI_BackGround.h"
+#include "Classes/View/UI/UI_BackGround.h"
 
 #include "Classes/View/UI/UI_Backpack.h"
 
@@ -29,7 +29,7 @@
 
 #include "Classes/View/UI/UI_Bounty.h"
 
-// TODO(wire): #include "Classes/View/UI/UI_BuyGoldFood.h"
+#include "Classes/View/UI/UI_BuyGoldFood.h"
 
 #include "Classes/View/UI/UI_Checkins.h"
 
@@ -39,7 +39,7 @@
 
 // TODO(wire): #include "Classes/View/UI/UI_Equipment.h"
 
-// TODO(wire): #include "Classes/View/UI/UI_ExchangeCode.h"
+#include "Classes/View/UI/UI_ExchangeCode.h"
 
 #include "Classes/View/UI/UI_Gift.h"
 
@@ -47,19 +47,19 @@
 
 #include "Classes/View/UI/UI_ItemTips.h"
 
-// TODO(wire): #include "Classes/View/UI/UI_Login.h"
+#include "Classes/View/UI/UI_Login.h"
 
-// TODO(wire): #include "Classes/View/UI/UI_MailBox.h"
+#include "Classes/View/UI/UI_MailBox.h"
 
 #include "Classes/View/UI/UI_Main.h"
 
 #include "Classes/View/UI/UI_NewPlayer.h"
 
-// TODO(wire): #include "Classes/View/UI/UI_PlayerInfo.h"
+#include "Classes/View/UI/UI_PlayerInfo.h"
 
 #include "Classes/View/UI/UI_PlayerLvUp.h"
 
-// TODO(wire): #include "Classes/View/UI/UI_Recharge.h"
+#include "Classes/View/UI/UI_Recharge.h"
 
 #include "Classes/View/UI/UI_ResourceMod.h"
 
@@ -142,7 +142,7 @@ const std::vector<Entry>& entries()
 
         layer<UI_BattleInfo>("BattleInfo", Z_SCREEN, TAG_UI_BATTLE_INFO, DIALOG),
 
-        // TODO(wire): layer<UI_Activity>("Activity", Z_POPUP, TAG_UI_ACTIVITY),
+        layer<UI_Activity>("Activity", Z_POPUP, TAG_UI_ACTIVITY),
 
         layer<UI_Task>("Task", Z_SCREEN, TAG_UI_TASK, DIALOG),
 
@@ -160,11 +160,11 @@ const std::vector<Entry>& entries()
 
         layer<UI_Summon>("Summon", Z_SCREEN, TAG_UI_SUMMON, DIALOG),
 
-        // TODO(wire): layer<UI_Recharge>("Recharge", Z_NOTICE, TAG_UI_RECHARGE, DIALOG),
+        layer<UI_Recharge>("Recharge", Z_NOTICE, TAG_UI_RECHARGE, DIALOG),
 
-        // TODO(wire): layer<UI_MailBox>("Mailbox", Z_POPUP, TAG_UI_MAILBOX, DIALOG),
+        layer<UI_MailBox>("Mailbox", Z_POPUP, TAG_UI_MAILBOX, DIALOG),
 
-        // TODO(wire): layer<UI_PlayerInfo>("Information", Z_SCREEN, TAG_UI_PLAYER_INFO, DIALOG),
+        layer<UI_PlayerInfo>("Information", Z_SCREEN, TAG_UI_PLAYER_INFO, DIALOG),
 
         layer<UI_Backpack>("Backpack", Z_SCREEN, TAG_UI_BACKPACK, DIALOG),
 
@@ -172,17 +172,17 @@ const std::vector<Entry>& entries()
 
         layer<UI_ItemTips>("ItemTip", Z_POPUP, TAG_UI_ITEM_TIPS),
 
-        // TODO(wire): layer<UI_AccountFound>("WXDL", Z_ACCOUNT_NOTICE, TAG_UI_ACCOUNT_FOUND),
+        layer<UI_AccountFound>("WXDL", Z_ACCOUNT_NOTICE, TAG_UI_ACCOUNT_FOUND),
 
         layer<UI_Gift>("LB", Z_POPUP, TAG_UI_GIFT, BOUNCE),
 
-        // TODO(wire): layer<UI_ExchangeCode>("Skin", Z_POPUP, TAG_UI_EXCHANGE_CODE),
+        layer<UI_ExchangeCode>("Skin", Z_POPUP, TAG_UI_EXCHANGE_CODE),
 
         layer<UI_Draw>("Act", Z_POPUP, TAG_UI_DRAW),
 
-        // TODO(wire): layer<UI_BuyGoldFood>("BuyGoldFood", Z_POPUP, TAG_UI_BUY_GOLD_FOOD, DIALOG),
+        layer<UI_BuyGoldFood>("BuyGoldFood", Z_POPUP, TAG_UI_BUY_GOLD_FOOD, DIALOG),
 
-        // TODO(wire): layer<UI_BackGround>("BackGround", Z_SCREEN, TAG_UI_BACKGROUND),
+        layer<UI_BackGround>("BackGround", Z_SCREEN, TAG_UI_BACKGROUND),
 
         // TODO(wire): layer<GameMainScene>("", Z_FIELD, TAG_GAME_MAIN_SCENE),
 
@@ -194,7 +194,7 @@ const std::vector<Entry>& entries()
 
         layer<UI_DynamicTips>("Tips", Z_NOTICE, TAG_DYNAMIC_TIPS),
 
-        // TODO(wire): layer<UI_Login>("Login", Z_POPUP, TAG_UI_LOGIN),
+        layer<UI_Login>("Login", Z_POPUP, TAG_UI_LOGIN),
 
         layer<UI_PlayerLvUp>("PlayerLevelUp", Z_POPUP, TAG_UI_PLAYER_LV_UP),
     };

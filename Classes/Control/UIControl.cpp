@@ -12,6 +12,7 @@
 #include "Classes/Model/PlayerRequests.h"
 #include "engine/scene/Director.h"
 #include "platform/services/Analytics.h"
+#include "protocol/Messages.h"
 
 namespace ZQ_Game {
 namespace {
@@ -25,8 +26,6 @@ constexpr int NEWBIE_GIFT_CHANCE_A = 200;
 constexpr int NEWBIE_GIFT_CHANCE_B = 800;
 constexpr int SWEEP_GIFT_CHANCE = 500;
 constexpr int SOLDIER_GIFT_CHANCE = 500;
-
-constexpr int REGISTER_AS_GUEST = 0;
 
 bool firstEntry = true;
 
@@ -106,7 +105,7 @@ void UIControl::enterFirstTime()
             openLayer(TAG_UI_LOGIN);
             return;
         }
-        Ht2pHp::getInstance()->doRegister(REGISTER_AS_GUEST, "");
+        Ht2pHp::getInstance()->doRegister(proto::THIRD_TYPE_GUEST, "");
     }
     MsgHelper::getInstance()->delayPostNotification(1, MSG_MAIN_READY);
 }

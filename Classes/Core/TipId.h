@@ -33,7 +33,7 @@ enum eTipId : int {
     TIP_BATTLE_LOCKED = 7018,
     TIP_FOOD_BUY_LIMIT = 7020,
     TIP_PAY_DONE = 7021,
-    TIP_FOOD_BOUGHT = 7022, ///< with the amount
+    TIP_FOOD_BOUGHT = 7022,
     TIP_SKILL3_LOCKED = 7023,
     TIP_NO_SWEEP_CARD = 7025,
     TIP_FEATURE_LOCKED = 7026, ///< with the stage that opens it
