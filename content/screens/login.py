@@ -13,8 +13,8 @@ LOOP = 2.4  # seconds
 LEAVE = 0.5
 
 # Puppet, the place of its feet, and its scale; from the back to the front.
-ALLIES = [(HEROES[2], 176, 392, 1.05), (HEROES[3], 78, 430, 1.1), (HEROES[1], 268, 436, 1.2), (SOLDIERS[1], 168, 466, 1.1)]
-FOES = [(BOSSES[1], 812, 408, 1), (MONSTERS[3], 892, 462, 1.1), (MONSTERS[1], 690, 436, 1.25), (MONSTERS[2], 774, 468, 1.1)]
+ALLIES = [(HEROES[2], 166, 392, 1.05), (HEROES[3], 66, 434, 1.1), (HEROES[1], 250, 436, 1.2), (SOLDIERS[1], 152, 470, 1.1)]
+FOES = [(BOSSES[1], 812, 408, 1), (MONSTERS[3], 892, 462, 1.1), (MONSTERS[1], 696, 436, 1.25), (MONSTERS[2], 774, 468, 1.1)]
 
 
 def title():

@@ -26,7 +26,8 @@ def mail_row():
 def letter():
     return backdrop("C_Panel_Get", visible=False, children=[
         window("Image_Letter", None, (560, 420), [
-            image("", kit.WELL_PAPER, (280, 254), (456, 92)),
+            note("", "Yours, the Tobrel Post", (500, 254), 18, anchor="right"),
+            image("Image_Attachments", kit.WELL_PAPER, (280, 254), (456, 92)),
             image("Image_Seal", Picture.centred(use("i-letter"), 100, scale=1), (280, 26), rotation=-6),
             note("C_Label_Title", "", (280, 88), 26, size=(450, 34)),
             note("C_Label_Desc", "", (280, 156), 18, palette.SOFT_BROWN, size=(450, 92)),

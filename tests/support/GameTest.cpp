@@ -71,6 +71,10 @@ void GameTest::startInMenus()
     gameData().skipGuide();
     stepUntil([] { return BaseControl::running() != nullptr; });
     step();
+    if (hasLayer("UI_Login")) {
+        tap("UI_Login/C_Button_Start");
+        stepUntil([this] { return !hasLayer("UI_Login"); });
+    }
     // The server's first answer may open the sign-in calendar, which must not come over the test's screen.
     game().stepUntil([] { return Ht2pHp::getInstance()->isLoggedIn(); }, LOGIN_FRAMES);
     BaseControl::running()->removeChildByTag(TAG_UI_CHECKINS);

@@ -63,9 +63,11 @@ void UI_MailBox::onCellTouched(int row)
 
 void UI_MailBox::showAttachments(const proto::Mail& mail)
 {
+    const int count = hasReward(mail) ? mail.items_size() : 0;
+    setWidgetVisible({LETTER, "Image_Attachments"}, count > 0);
     for (int index = 0; index < ITEM_SLOTS; ++index) {
         Widget* slot = findWidget({LETTER, fmt::format("C_Image_Type{}", index + 1)});
-        const bool filled = hasReward(mail) && index < mail.items_size();
+        const bool filled = index < count;
         setWidgetVisible(slot, filled);
         if (filled) {
             setImage(slot, "C_Image_Icon", itemPicture(mail.items(index).id()));
