@@ -16,6 +16,7 @@ struct JNIEnv_;
 namespace ZQ_Game {
 
 class IData;
+struct WavePlan;
 
 /// The player: the saved record, the tables of the database behind sendDataRequest(), the values of the
 /// current run, and the rules that follow from them and the game tables.
@@ -217,9 +218,8 @@ public:
     const XmlInfo_GameConfig* getGameConfigInfo() const { return m_config; }
     /// The picture of an item's name, or nothing. `kind` picks one of a material's three.
     std::string getShowItemName(int itemId, int kind) const;
-    /// Reads a wave from the editor's file; changes nothing when it is not there.
-    void ReadToMxl(int waveId, std::string& dispatch, int& startInterval, int& minInterval,
-                   int& attenuation) const;
+    /// Reads a record of the wave editor's file; changes nothing when it is not there. False for a damaged file.
+    bool ReadToMxl(int waveId, WavePlan& plan) const;
 
     JNIEnv_* getJENV() const { return m_jniEnvironment; }
     void setJENV(JNIEnv_* environment) { m_jniEnvironment = environment; }

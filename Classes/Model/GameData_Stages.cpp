@@ -1,9 +1,7 @@
 #include "Classes/Core/Utils/Tools.h"
 #include "Classes/Core/Utils/XMLReader.h"
 #include "Classes/Model/GameData.h"
-#include "engine/io/Files.h"
-
-#include <tinyxml2.h>
+#include "Classes/Model/WaveFile.h"
 
 #include <algorithm>
 
@@ -32,14 +30,6 @@ void noteMonsters(const XmlInfo_AppearMInfo& schedule, std::vector<int>& ids, st
             counts[index] = std::max(counts[index], count);
         }
     }
-}
-
-std::vector<std::string> attributeValues(const tinyxml2::XMLElement& element)
-{
-    std::vector<std::string> values;
-    for (const auto* attribute = element.FirstAttribute(); attribute; attribute = attribute->Next())
-        values.emplace_back(attribute->Value());
-    return values;
 }
 
 } // namespace
@@ -105,25 +95,9 @@ void GameData::getGameObjNumInfo([[maybe_unused]] int* soldiers, [[maybe_unused]
     // TODO(wire): if (monsters) *monsters = MonsterPool's object count;
 }
 
-void GameData::ReadToMxl(int waveId, std::string& dispatch, int& startInterval, int& minInterval,
-                         int& attenuation) const
+bool GameData::ReadToMxl(int waveId, WavePlan& plan) const
 {
-    enum Attribute { ID, DISPATCH, START_INTERVAL, MIN_INTERVAL, ATTENUATION, ATTRIBUTE_COUNT };
-
-    const std::string text = files::readIfPresent(files::writablePath() + "AppearMonster.xml").value_or("");
-    tinyxml2::XMLDocument document;
-    if (document.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS || !document.RootElement())
-        return;
-    for (const auto* wave = document.RootElement()->FirstChildElement(); wave; wave = wave->NextSiblingElement()) {
-        const std::vector<std::string> values = attributeValues(*wave);
-        if (values.size() < ATTRIBUTE_COUNT || Tools::toInt(values[ID]) != waveId)
-            continue;
-        dispatch = values[DISPATCH];
-        startInterval = Tools::toInt(values[START_INTERVAL]);
-        minInterval = Tools::toInt(values[MIN_INTERVAL]);
-        attenuation = Tools::toInt(values[ATTENUATION]);
-        return;
-    }
+    return WaveFile::read(waveId, plan);
 }
 
 } // namespace ZQ_Game

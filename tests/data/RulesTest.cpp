@@ -1,3 +1,4 @@
+#include "Classes/Model/WaveFile.h"
 #include "Classes/Core/Utils/XMLReader.h"
 #include "engine/base/Clock.h"
 #include "tests/data/PlayerFixture.h"
@@ -225,14 +226,11 @@ TEST_F(PlayerTest, ItemNamesArePictures)
 TEST_F(PlayerTest, TheEditorsWavesAreReadByAttributePosition)
 {
     m_dir.write("AppearMonster.xml", R"(<Root><W z="7" y="short"/><W z="7" y="10200" x="3" w="2" v="1"/></Root>)");
-    std::string dispatch = "untouched";
-    int start = 0;
-    int least = 0;
-    int attenuation = 0;
-    m_player.ReadToMxl(8, dispatch, start, least, attenuation);
-    EXPECT_EQ(dispatch, "untouched");
-    m_player.ReadToMxl(7, dispatch, start, least, attenuation);
-    EXPECT_EQ(fmt::format("{} {} {} {}", dispatch, start, least, attenuation), "10200 3 2 1");
+    WavePlan plan{"untouched"};
+    EXPECT_TRUE(m_player.ReadToMxl(8, plan));
+    EXPECT_EQ(plan.dispatch, "untouched");
+    EXPECT_TRUE(m_player.ReadToMxl(7, plan));
+    EXPECT_EQ(fmt::format("{} {} {} {}", plan.dispatch, plan.startInterval, plan.minInterval, plan.attenuation), "10200 3 2 1");
 }
 
 } // namespace
