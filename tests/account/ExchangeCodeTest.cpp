@@ -1,5 +1,5 @@
 #include "Classes/Core/TipId.h"
-#include "protocol/general.pb.h"
+#include "protocol/Messages.h"
 #include "tests/account/AccountTest.h"
 
 using namespace ZQ_Game;

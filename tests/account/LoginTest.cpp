@@ -1,4 +1,4 @@
-#include "protocol/general.pb.h"
+#include "protocol/Messages.h"
 #include "tests/account/AccountTest.h"
 
 using namespace ZQ_Game;
@@ -40,7 +40,8 @@ TEST_F(LoginTest, AGuestWhoFirstTriedWeChatEntersOnce)
     run("hold off");
     stepUntil([&] { return player("userId") > 0; });
     ASSERT_TRUE(hasLayer("UI_Login"));
-    EXPECT_EQ(driver::findWidgets("UI_Login/Panel_Scene").at(0).widget->getOpacity(), 0) << "it must not show again";
+    EXPECT_EQ(driver::findWidgets("UI_Login/Panel_Scene").at(0).widget->getOpacity(), 0)
+        << "it must not show again";
     waitUntilGone("UI_Login");
     EXPECT_NEAR(game().getFrame() - ready, 6, 1);
     EXPECT_THAT(messages(MSG_MAIN_READY), SizeIs(1));

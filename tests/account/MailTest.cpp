@@ -1,5 +1,5 @@
 #include "Classes/Core/Utils/ImageDownloader.h"
-#include "protocol/general.pb.h"
+#include "protocol/Messages.h"
 #include "tests/account/AccountTest.h"
 
 using namespace ZQ_Game;
@@ -74,7 +74,8 @@ TEST_F(MailTest, BothListsMayBeEmpty)
     waitFor("UI_MailBox/Panel_Empty");
     run("fetch activities");
     waitFor("UI_Activity");
-    EXPECT_FALSE(isShown("C_Button_Mail") || isShown("C_Button_Activity") || isShown("C_Button_Buy"));
+    EXPECT_FALSE(isShown("C_Button_Mail") || isShown("UI_Activity/C_Button_Activity") ||
+                 isShown("Image_Desc/C_Button_Buy"));
 }
 
 TEST_F(MailTest, AnActivityShowsItsOwnDownloadedPictures)
@@ -88,14 +89,14 @@ TEST_F(MailTest, AnActivityShowsItsOwnDownloadedPictures)
     step(30);
     EXPECT_THAT(texts("C_Label_Time"), ElementsAre("活动剩余 3 天", "活动剩余 1 天"));
     EXPECT_EQ(text("Image_Desc/C_Label_Desc"), "Come!");
-    EXPECT_EQ(picturesOn("C_Button_Activity/C_Image_Icon"), 1);
-    EXPECT_EQ(picturesOn("C_Image_Pic"), 1);
-    EXPECT_FALSE(isShown("C_Button_Buy"));
+    EXPECT_EQ(picturesOn("UI_Activity/C_Button_Activity/C_Image_Icon"), 1);
+    EXPECT_EQ(picturesOn("Image_Desc/C_Image_Pic"), 1);
+    EXPECT_FALSE(isShown("Image_Desc/C_Button_Buy"));
 
-    tapRow("C_Button_Activity", 1);
+    tapRow("UI_Activity/C_Button_Activity", 1);
     EXPECT_EQ(text("Image_Desc/C_Label_Desc"), "No pictures");
-    EXPECT_EQ(picturesOn("C_Image_Pic"), 0);
-    EXPECT_TRUE(isShown("C_Button_Buy"));
+    EXPECT_EQ(picturesOn("Image_Desc/C_Image_Pic"), 0);
+    EXPECT_TRUE(isShown("Image_Desc/C_Button_Buy"));
 }
 
 } // namespace

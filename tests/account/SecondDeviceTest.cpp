@@ -20,12 +20,16 @@ constexpr std::string_view WECHAT_USER = "mira";
 std::string progress()
 {
     const GameData& player = gameData();
-    std::string all = fmt::format("user {} level {} exp {} gold {} vitality {} stage {} guide {} hero {} squad {}\n",
-                                  player.getUserId(), player.getCurPlayerLv(), player.getCurPlayerExp(), player.getGold(),
-                                  player.getVitality(), player.getNotPassLevelId(), player.getGuideResult(),
-                                  player.getSelectHeroId(), player.getSquad());
-    for (const std::string table : {"HeroData", "BattleRecordData", "ItemData", "SoldierData", "StoreData", "TaskData"})
-        all += fmt::format("{} {}\n", table, SqliteHelper::getInstance()->getDataInfo("select * from " + table + " order by 1"));
+    std::string all =
+        fmt::format("user {} level {} exp {} gold {} vitality {} stage {} guide {} hero {} squad {}\n",
+                    player.getUserId(), player.getCurPlayerLv(), player.getCurPlayerExp(), player.getGold(),
+                    player.getVitality(), player.getNotPassLevelId(), player.getGuideResult(),
+                    player.getSelectHeroId(), player.getSquad());
+    for (const std::string table :
+         {"HeroData", "BattleRecordData", "ItemData", "SoldierData", "StoreData", "TaskData"})
+        all +=
+            fmt::format("{} {}\n", table,
+                        SqliteHelper::getInstance()->getDataInfo("select * from " + table + " order by 1"));
     return all;
 }
 
@@ -44,12 +48,12 @@ protected:
 
         options.dataDirectory = m_firstDevice.path();
         m_firstProgress = earlierRun([this] {
-            startInMenus();
-            play();
-            link();
-            EXPECT_TRUE(isShown("Image_BindQQWX"));
-            return Json(progress());
-        }).stringOr();
+                              startInMenus();
+                              play();
+                              link();
+                              EXPECT_TRUE(isShown("Image_BindQQWX"));
+                              return Json(progress());
+                          }).stringOr();
         options.dataDirectory = directory.path();
     }
 
@@ -88,8 +92,8 @@ protected:
         requests::addItem(102, 3);
     }
 
-    TempDir m_serverDirectory;
-    TempDir m_firstDevice;
+    ::TempDir m_serverDirectory;
+    ::TempDir m_firstDevice;
     Process m_server{std::string(SERVER_PROGRAM) + " --sandbox --data-dir " + m_serverDirectory.path()};
     std::string m_firstProgress;
 };
