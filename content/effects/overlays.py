@@ -15,8 +15,9 @@ LIFE_BARS = {
     ("Hero_Hp_1.png", "Hero_Hp_2.png"): (72, 7, BARS["green"]),
     ("Soldier_Hp_1.png", "Soldier_Hp_2.png"): (34, 4, BARS["green"]),
     ("Monster_Hp_1.png", "Monster_Hp_2.png"): (36, 4, "#ff5040"),
-    ("Game_Haemal_Boss_00.png", "Game_Haemal_Boss_01.png"): (140, 10, "#ff5040"),
 }
+# The game puts a tower's bar on the very top edge of a 16:9 window, so it is drawn this far below its centre.
+BUILDING_BAR_DROP = 50
 
 HALOS = {
     "Hero_Halo.png": ("#ffb020", "#ffe866", '<use href="#spark" transform="scale(1.6)"/>'),
@@ -39,6 +40,10 @@ def life_track(width, height):
 def life_fill(width, height, color):
     return Picture("".join(f'<rect width="{width}" height="{height}" rx="{height / 2}" fill="{fill}"/>'
                            for fill in (color, "url(#gloss)")), width, height)
+
+
+def lowered(picture, drop):
+    return Picture(picture.body, picture.width, picture.height + 2 * drop, (picture.origin[0], picture.origin[1] + 2 * drop))
 
 
 def digits(color, sign):
@@ -72,7 +77,8 @@ def halo(deep, light, emblem):
 
 
 def build(out):
-    bars = {}
+    bars = {"Game_Haemal_Boss_00.png": lowered(life_track(140, 10), BUILDING_BAR_DROP),
+            "Game_Haemal_Boss_01.png": lowered(life_fill(140, 10, "#ff5040"), BUILDING_BAR_DROP)}
     for (track, fill), (width, height, color) in LIFE_BARS.items():
         bars[track] = life_track(width, height)
         bars[fill] = life_fill(width, height, color)

@@ -6,7 +6,7 @@ VOLCANO = Landscape(
     sky=[
         wash(0, 280, "#341a48", "#70305c", "#d05c54", "#ff9850"),
         props("land-wisp", "#ffa070", (130, 150, 1.3), (880, 134, -1.1), (1150, 168, 1), opacity=0.35),
-        props("cloud", "#542850", (100, 76, 1.5, 0.8), (980, 70, -1.6, 0.8), (330, 40, -1.2, 0.6), opacity=0.8),
+        props("land-wisp", "#84406c", (100, 70, 1.5), (1000, 66, -1.6), (350, 36, -1.2), opacity=0.5),
         props("land-volcano", "#a85060", (1060, 300, 0.75, 0.8), (140, 300, -0.6, 0.66)),
         props("land-plume", "#60345c", (600, 106, 1)),
         props("land-volcano", "#803c58", (600, 320, 1.25, 1.15)),
@@ -36,7 +36,7 @@ VOLCANO = Landscape(
         strewn("land-fissure", "#e89060", 5, (305, 415), (0.7, 1.1), 0.55),
         near_verge("#54404c", "#38283c", rim="#c89c88", jagged=True),
         strewn("land-fissure", "#ff8a24", 9, (444, 460)),
-        strewn("land-lava-pool", None, 3, (476, 505), (1, 1.3)),
-        strewn("land-basalt", "#483850", 4, (490, 520), (0.6, 0.85)),
+        props("land-lava-pool", None, (200, 484, 1.2), (690, 500, 1.3), (1060, 478, 1)),
+        props("land-basalt", "#483850", (40, 500, 0.8), (440, 494, -0.85), (880, 510, 0.7)),
         strewn("land-speck", "#ffb040", 24, (130, 280), (0.4, 0.9), 0.9),
     ])
