@@ -54,7 +54,7 @@ def fight_button(name, title, at, size):
 
 
 def star(number):
-    hint = note("", "Win with three stars\nto unlock the sweep", (30, 268), 16, palette.SOFT_BROWN)
+    hint = note("", "Three stars on a tower or\na boss unlock the sweep", (30, 268), 16, palette.SOFT_BROWN)
     return image(f"Image_Star{number}", kit.STAR_EMPTY, (176 + 58 * (number - 2), 96 if number == 2 else 104), (60, 60), [
         image("C_Image_Star", kit.STAR, size=(60, 60)),
         hint if number == 2 else None,

@@ -25,6 +25,13 @@ protected:
         step(20);
     }
 
+    void dismissGift()
+    {
+        step(20);
+        ASSERT_TRUE(hasLayer("UI_Gift"));
+        run("back");
+    }
+
     /// Starts the battle from the squad screen, which must be on its way.
     void expectBattleToStart(eGameType type, int stageId, int cost)
     {

@@ -34,7 +34,7 @@ protected:
         });
         step(20);
         const Json finger = state()["finger"];
-        run("tap {} {}", finger[0].intOr(), finger[1].intOr());
+        run("tap {} {}", finger.at(0).intOr(), finger.at(1).intOr());
     }
 
     static constexpr int WALK_FRAMES = 120;

@@ -97,6 +97,7 @@ TEST_F(SquadTest, ABattleNeedsASoldierAndVitality)
     set("vitality", 5);
     tap("C_Button_Challenge");
     EXPECT_THAT(tips(), ElementsAre(TIP_NO_SOLDIER, TIP_NO_VITALITY));
+    dismissGift();
 
     set("vitality", 6);
     expectBattleToStart(GAME_TYPE_NORMAL, 1, 6);

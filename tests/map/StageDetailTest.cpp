@@ -80,6 +80,7 @@ TEST_F(StageDetailTest, ARefusedSweepSpendsNothing)
     set("vitality", 5);
     tap("C_Button_Sweep");
     EXPECT_EQ(requests::itemCount(ITEM_SWEEP_CARD), 5);
+    dismissGift();
 
     set("vitality", 50);
     sweep();
@@ -96,9 +97,7 @@ TEST_F(StageDetailTest, RunningOutOfCardsOffersMore)
 {
     prepareStage(3, 1);
     sweep();
-    EXPECT_TRUE(hasLayer("UI_Gift"));
-    step(20);
-    run("back");
+    dismissGift();
 
     tap("C_Button_Sweep");
     EXPECT_THAT(tips(), ElementsAre(TIP_NO_SWEEP_CARD));
@@ -124,7 +123,7 @@ TEST_F(StageDetailTest, TheEndlessBattleStartsFromTheMainMenu)
     tap("C_Button_Forever");
     step(20);
     EXPECT_EQ(image("UI_BattleState/C_Image_Title"), "Forever_Img_Title.png");
-    for (const char* widget : {"Image_Star1", "C_Button_Sweep", "C_AtlasLabel_BattleID"})
+    for (const char* widget : {"UI_BattleState/Image_Star1", "C_Button_Sweep", "C_AtlasLabel_BattleID"})
         EXPECT_FALSE(isShown(widget)) << widget;
     EXPECT_EQ(text("C_AtlasLabel_Time2"), "3");
     EXPECT_TRUE(isShown("C_Image_Type4"));

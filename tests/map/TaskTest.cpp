@@ -36,7 +36,7 @@ protected:
     {
         std::vector<std::string> reports;
         for (const Json& entry : journal("analytics"))
-            reports.push_back(entry["call"].stringOr() + " " + entry["args"][0].stringOr());
+            reports.push_back(entry["call"].stringOr() + " " + entry["args"].at(0).stringOr());
         std::erase_if(reports, [](const std::string& report) { return !report.starts_with("TDCCMission"); });
         return reports;
     }
