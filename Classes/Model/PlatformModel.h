@@ -53,6 +53,9 @@ public:
     static constexpr int GOLD_SHARE = -1;
     /// What getBuildingLeftX() gives while no building stands.
     static constexpr float NO_BUILDING_X = 100000000;
+    static constexpr int MAX_STARS = 3;
+    /// The parameter of MSG_NEXT_TARGET when that is a boss.
+    static constexpr int NEXT_TARGET_BOSS = 1;
 
     PlatformModel();
     ~PlatformModel();
@@ -75,6 +78,7 @@ public:
     void setPlatformState(ePlatfromState state);
     bool isRunning() const { return m_state == PLATFORM_STATE_RUNNING; }
     bool isOver() const { return m_state == PLATFORM_STATE_WON || m_state == PLATFORM_STATE_LOST; }
+    static bool isEndless();
     int getFrameCount() const { return m_frameCount; }
     /// Null in the endless mode.
     const XmlInfo_BattleInfo* getCurBattleXmlInfo() const { return m_stage; }
@@ -149,6 +153,8 @@ public:
     const std::vector<int>& getCurBattleBossIds() const { return m_bossIds; }
     const std::vector<int>& getBattleBuildings() const { return m_buildingIds; }
     const std::vector<int>& getEnemyDispatchIDs() const { return m_dispatchIds; }
+    /// The targets that have a building.
+    int countBuildings() const;
     void generateBoss(int id, const Vec2& pos);
     bool getisGameEnding() const { return m_ending; }
     void setisGameEnding(bool ending) { m_ending = ending; }
@@ -240,6 +246,7 @@ private:
     bool showBuilding(bool withArrow);
     void showBoss();
     void finishTargets();
+    void prepareBoom();
 
     void resetAppearMonster();
     void updateAppearMonsterCD();
@@ -247,12 +254,7 @@ private:
     bool tryAppearMonster();
     float laneWidth() const { return static_cast<float>(m_upperY - m_lowerY); }
 
-    void rollItems(const std::vector<int>& ids, const std::vector<int>& counts,
-                   const std::vector<int>& chances);
     void grantWin();
-    void openNextStage();
-    void grantExperience();
-    void advanceTasks();
 
     ePlatfromState m_state = PLATFORM_STATE_NEW;
     int m_frameCount = 0;
@@ -261,6 +263,7 @@ private:
     WeakRef<GameMainScene> m_field;
     Vec2 m_heroStart;
     Vec2 m_monsterExit;
+    int m_targetSpacing = 0;
     int m_endX = 0;
     int m_lowerY = 0;
     int m_upperY = 0;

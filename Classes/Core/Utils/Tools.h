@@ -18,6 +18,8 @@ namespace ZQ_Game::Tools {
 
 /// From `low` to `high`, both included.
 int getRandom(int low, int high);
+/// From 0 up to, but not including, 1.
+float getRandomUnit();
 bool getProbability(int perMille);
 int getRandomExcept(int low, int high, int except);
 /// When `except` covers the whole range, any value of the range.

@@ -15,6 +15,12 @@ int getRandom(int low, int high)
     return static_cast<int>(std::clamp<std::int64_t>(drawn, std::min(low, high), std::max(low, high)));
 }
 
+float getRandomUnit()
+{
+    // The 24 bits that a float holds exactly.
+    return static_cast<float>(lrand48() >> 7) * 0x1p-24F;
+}
+
 bool getProbability(int perMille)
 {
     return perMille >= 1000 || getRandom(0, 1000) < perMille;

@@ -36,6 +36,8 @@ private:
     bool handleMsg(MsgData* msg) override;
 
     void addPlane(int number, int z, float ratio, Vec2 anchor, float y);
+    /// Ignored while the view is on its way to a fallen building.
+    void scrollOnRequest(int dx);
     void recycleTiles(bool movedRight);
     /// The x at which the monsters' exit meets the right edge of the window.
     static int minX();
