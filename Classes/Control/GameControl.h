@@ -4,6 +4,8 @@
 
 namespace ZQ_Game {
 
+class Game_UI;
+
 /// The scene of one battle. It turns the HUD's events into calls on the battle model, and when the battle
 /// is over records the result and opens the settlement. The model goes when this scene goes.
 class GameControl final : public BaseControl
@@ -23,12 +25,13 @@ private:
     void handleMsg(MsgData* msg) override;
 
     void pauseBattle();
+    void resumeBattle();
     void quitBattle();
     void giveUp();
     void leaveBattle(int screen);
     void endBattle(int result, bool quit);
 
-    WeakRef<Node> m_hud;
+    WeakRef<Game_UI> m_hud;
     bool m_over = false;
 };
 

@@ -5,13 +5,13 @@
 #include "Classes/View/Loading/StartLoading.h"
 
 // clang-format off
-// TODO(wire): #include "Classes/View/Game/GameMainScene.h"
+#include "Classes/View/Game/GameMainScene.h"
 
-// TODO(wire): #include "Classes/View/Game/Game_Pause.h"
+#include "Classes/View/Game/Game_Pause.h"
 
-// TODO(wire): #include "Classes/View/Game/Game_Settlement.h"
+#include "Classes/View/Game/Game_Settlement.h"
 
-// TODO(wire): #include "Classes/View/Game/Game_UI.h"
+#include "Classes/View/Game/Game_UI.h"
 
 #include "Classes/View/UI/UI_AccountFound.h"
 
@@ -184,13 +184,13 @@ const std::vector<Entry>& entries()
 
         layer<UI_BackGround>("BackGround", Z_SCREEN, TAG_UI_BACKGROUND),
 
-        // TODO(wire): layer<GameMainScene>("", Z_FIELD, TAG_GAME_MAIN_SCENE),
+        layer<GameMainScene>("", Z_FIELD, TAG_GAME_MAIN_SCENE),
 
-        // TODO(wire): layer<Game_UI>("Game", Z_HUD, TAG_GAME_UI),
+        layer<Game_UI>("Game", Z_HUD, TAG_GAME_UI),
 
-        // TODO(wire): layer<Game_Settlement>("Settlement", Z_BATTLE_DIALOG, TAG_GAME_SETTLEMENT, DIALOG),
+        layer<Game_Settlement>("Settlement", Z_BATTLE_DIALOG, TAG_GAME_SETTLEMENT, DIALOG),
 
-        // TODO(wire): layer<Game_Pause>("Pause", Z_BATTLE_DIALOG, TAG_GAME_PAUSE),
+        layer<Game_Pause>("Pause", Z_BATTLE_DIALOG, TAG_GAME_PAUSE),
 
         layer<UI_DynamicTips>("Tips", Z_NOTICE, TAG_DYNAMIC_TIPS),
 

@@ -72,7 +72,7 @@ void PlatformModel::init()
 
     readTargets();
     readSquad();
-    m_hero = Hero::create(0);
+    m_hero = Hero::create();
     m_keepsRecord = gameData().getCurGameType() != GAME_TYPE_NORMAL ||
                     gameData().getCurStageId() % STAR_STAGE_STEP == 0;
     initGetItemsData(false);

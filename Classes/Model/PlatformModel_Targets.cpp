@@ -23,7 +23,6 @@ constexpr int FIRST_ENDLESS_FORTRESS = 61;
 /// The endless mode keeps the field of this many fallen targets.
 constexpr int TARGETS_KEPT_BEHIND = 2;
 constexpr int DEFAULT_DISPATCH = 1;
-constexpr int BOSS_TAG = 2013;
 constexpr int BOOM_Z = 1000;
 
 /// 0 outside the list.
@@ -183,7 +182,7 @@ void PlatformModel::generateBoss(int id, const Vec2& pos)
     if (!boss)
         return;
     boss->setPosition(pos);
-    boss->setTag(BOSS_TAG);
+    boss->setTag(TAG_BOSS);
     addGameObject(boss);
 }
 

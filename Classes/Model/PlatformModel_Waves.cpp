@@ -20,7 +20,6 @@ constexpr int MIN_SPAWN_GAP = 3;
 constexpr int MAX_SPAWN_GAP = 6;
 /// A monster's coins are worth one part in this many of the stage's gold.
 constexpr int GOLD_SHARES = 50;
-constexpr int COIN_ID = 1;
 
 } // namespace
 
@@ -91,7 +90,7 @@ void PlatformModel::callDropGold(int count, Vec2 pos, int gold)
     if (gold == GOLD_SHARE)
         gold = m_stage ? m_stage->getDropGold() / GOLD_SHARES / count : 0;
     for (int i = 0; i < count; ++i) {
-        DropGold* coin = DropGoldPool::getInstance()->take(COIN_ID);
+        DropGold* coin = DropGoldPool::getInstance()->getDropGold();
         if (!coin)
             return;
         coin->setPosition(pos);

@@ -1,5 +1,10 @@
 #include "Classes/Control/Context.h"
+#include "Classes/GameObject/Building.h"
+#include "Classes/GameObject/Hero.h"
 #include "Classes/Model/GameData.h"
+#include "Classes/Model/PlatformModel.h"
+#include "Classes/Pools/MonsterPool.h"
+#include "Classes/Pools/SoldierPool.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Widget.h"
 #include "tools/driver/Commands.h"
@@ -51,10 +56,46 @@ Json describePlayer()
     });
 }
 
+Json describeUnit(const char* kind, const IObject& unit)
+{
+    return Json::object({
+        {"kind", kind},
+        {"id", unit.getObjId()},
+        {"x", unit.getPositionX()},
+        {"hp", dynamic_cast<const HpBehavior&>(unit).getCurHp()},
+    });
+}
+
+Json describeUnits()
+{
+    Json units = Json::array();
+    const auto addLiving = [&units](const BaseObjPool& pool, const char* kind) {
+        for (const IObject* unit : pool.getBusyList()) {
+            if (unit->getObjState() == OBJ_STATE_ACTIVE && !unit->getIsDying())
+                units.push(describeUnit(unit->getObjType() == OBJ_TYPE_BOSS ? "boss" : kind, *unit));
+        }
+    };
+    addLiving(*SoldierPool::getInstance(), "soldier");
+    addLiving(*MonsterPool::getInstance(), "monster");
+    if (const Building* building = battle().getCurBuilding())
+        units.push(describeUnit("building", *building).set("id", battle().getNowBuildingId()));
+    return units;
+}
+
 Json describeBattle()
 {
-    // TODO(wire): the running battle from PlatformModel and the pools, as docs/driver.md describes it
-    return {};
+    const Hero* hero = Context::currentState() == CTX_STATE_BATTLE ? battle().getCurHero() : nullptr;
+    if (!hero)
+        return {};
+    return Json::object({
+        {"state", static_cast<int>(battle().getPlatformState())},
+        {"target", battle().getAtkBossIndex()},
+        {"hero", Json::object({{"x", hero->getPositionX()},
+                               {"hp", hero->getCurHp()},
+                               {"energy", hero->getCurEnergy()},
+                               {"mana", hero->getCurMana()}})},
+        {"units", describeUnits()},
+    });
 }
 
 Json describe(const ShownWidget& shown)

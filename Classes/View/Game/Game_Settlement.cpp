@@ -106,7 +106,7 @@ void Game_Settlement::InitShowUi()
     m_bar = findWidget<ui::Slider>("C_Slider_Exp");
     if (!hero || !m_bar)
         return;
-    setTextAtlas("C_AtlasLabel_Lv", hero->getLevel());
+    setTextAtlas("C_AtlasLabel_Lv", hero->getHeroLv());
     setTextAtlasCustom("Image_Exp", FIGURES, 0, {}, TEXT_LAYOUT_RIGHT);
     setTextAtlasCustom("Image_Coins", FIGURES, 0, {}, TEXT_LAYOUT_RIGHT);
 
@@ -116,13 +116,13 @@ void Game_Settlement::InitShowUi()
         setTextAtlasCustomRunEffect("Image_Exp", gain, COUNT_SECONDS);
         setTextAtlasCustomRunEffect("Image_Coins", model.getGoldForWin(), COUNT_SECONDS);
     }
-    if (!rewindBar(hero->getLevel(), hero->getExp(), gain))
+    if (!rewindBar(hero->getHeroLv(), hero->getHeroExp(), gain))
         return;
     showBar();
     if (gain > 0)
         scheduleUpdate();
     InitShowGetItems();
-    if (m_shownLevel < hero->getLevel())
+    if (m_shownLevel < hero->getHeroLv())
         showLevelUp();
 }
 

@@ -1,5 +1,8 @@
 #include "Classes/View/Loading/EnterBattleLoading.h"
 
+#include "Classes/GameObject/Hero.h"
+#include "Classes/Model/PlatformModel.h"
+
 namespace ZQ_Game {
 namespace {
 
@@ -12,10 +15,11 @@ void EnterBattleLoading::loadingInit()
     showRandomHint();
     coverWindow();
     playActionByName("Animation0");
-    // TODO(wire): PlatformModel::getInstance()->init();
-    // Hero* hero = PlatformModel::getInstance()->getCurHero();
-    // addWalker(hero);
-    // hero->playAction(2: walk, track 0, looping);
+    battle().init();
+    if (Hero* hero = battle().getCurHero()) {
+        addWalker(hero);
+        hero->playAction(ACTION_MOVE, 0, true);
+    }
 }
 
 void EnterBattleLoading::logic(float /*dt*/)
@@ -24,8 +28,7 @@ void EnterBattleLoading::logic(float /*dt*/)
         return;
     // From here on every frame counts twice.
     countFrame();
-    const bool poolsReady = true; // TODO(wire): PlatformModel::getInstance()->preLoaded()
-    if (poolsReady && getFrameCount() >= MIN_COUNT)
+    if (battle().preLoaded() && getFrameCount() >= MIN_COUNT)
         sendEvent(EVENT_BATTLE_LOADED);
 }
 

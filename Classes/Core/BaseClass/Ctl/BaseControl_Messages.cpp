@@ -6,6 +6,7 @@
 #include "Classes/Core/Utils/KDJniHelper/KDJH.h"
 #include "Classes/Core/Utils/MsgHelper.h"
 #include "Classes/Model/GameData.h"
+#include "Classes/Model/PlatformModel.h"
 #include "Classes/View/UI/UI_DynamicTips.h"
 #include "engine/scene/Director.h"
 #include "platform/services/Analytics.h"
@@ -75,8 +76,8 @@ void BaseControl::handleServerReply(int action)
         break;
     case proto::ACTIVITY: openLayer(TAG_UI_ACTIVITY); break;
     case proto::CHARGE_POINT:
-        // TODO(wire): if (gameData().getCurGameType() != GAME_TYPE_NONE)
-        //     PlatformModel::getInstance()->setPlatformState(PLATFORM_STATE_PAUSED);
+        if (gameData().getCurGameType() != GAME_TYPE_NONE)
+            battle().setPlatformState(PLATFORM_STATE_PAUSED);
         openLayer(TAG_UI_RECHARGE);
         break;
     default: break;
