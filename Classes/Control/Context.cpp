@@ -8,6 +8,7 @@
 #include "Classes/Core/Utils/Tools.h"
 #include "Classes/Core/Utils/XMLReader.h"
 #include "Classes/Model/GameData.h"
+#include "Classes/Model/PlatformModel.h"
 #include "Classes/View/Loading/EnterBattleLoading.h"
 #include "Classes/View/Loading/ExitBattleLoading.h"
 #include "Classes/View/Loading/StartLoading.h"
@@ -83,6 +84,8 @@ Context::Context()
 
 Context::~Context()
 {
+    // The game may end while a battle is loading, before there is a control to take the model along.
+    PlatformModel::destroyInstance();
     instance = nullptr;
 }
 

@@ -56,6 +56,9 @@ enum GameGuideMask : std::uint32_t {
 
 namespace ZQ_Game {
 
+/// The row of the guidance table that points at the first soldier's card in a battle.
+inline constexpr int GUIDE_CALL_SOLDIER = 5;
+
 /// GUIDE_MASK_NONE for a number that is no step.
 constexpr GameGuideMask guideMaskOf(int step)
 {

@@ -122,6 +122,7 @@ inline constexpr int LAST_DAILY_TASK = 100;
 
 inline constexpr int DEFAULT_HERO = 1;
 inline constexpr int DEFAULT_SOLDIER = 1;
+inline constexpr int FLYING_SOLDIER = 2;
 inline constexpr int SQUAD_SLOTS = 4;
 inline constexpr int HERO_SKILLS = 3;
 inline constexpr int HERO_EQUIPMENT_PIECES = 4;

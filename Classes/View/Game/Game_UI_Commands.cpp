@@ -133,9 +133,9 @@ void Game_UI::updateEnergy()
         showAffordable(card.picture, m_energy.shown >= card.cost, SILHOUETTE);
         anyAffordable |= m_energy.shown >= card.cost;
     }
-    if (anyAffordable && isRunning() && getRunningGuide() != GUIDANCE_CALL_SOLDIER &&
+    if (anyAffordable && isRunning() && getRunningGuide() != GUIDE_CALL_SOLDIER &&
         gameData().getNotPassLevelId() <= LAST_COACHED_STAGE && m_squad[0].button->isTouchEnabled())
-        setShowGuidance(GUIDANCE_CALL_SOLDIER);
+        setShowGuidance(GUIDE_CALL_SOLDIER);
 }
 
 void Game_UI::createSoldier(int slot)
@@ -166,7 +166,7 @@ void Game_UI::finishSquadGuide()
     const int step = getRunningGuide();
     closeStory();
     gameData().removeStoryAndGuide(step);
-    if (step == GUIDANCE_CALL_SOLDIER)
+    if (step == GUIDE_CALL_SOLDIER)
         removeButtonGuide();
     setRunningGuide(0);
 }

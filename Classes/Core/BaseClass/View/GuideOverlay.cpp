@@ -13,7 +13,6 @@ constexpr int FINGER_Z = 100;
 
 // Rows of the guidance table that are shown in a way of their own.
 constexpr int GUIDE_FIRST_STAGE = 2;
-constexpr int GUIDE_CALL_SOLDIER = 5;
 constexpr int GUIDE_SECOND_STAGE = 10;
 
 } // namespace
