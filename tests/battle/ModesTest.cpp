@@ -1,0 +1,133 @@
+#include "Classes/Model/PlayerRequests.h"
+#include "tests/battle/BattleFixture.h"
+
+namespace ZQ_Game {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+struct Mode
+{
+    const char* name;
+    int stage;
+    const char* columns;
+    int dailyTask;
+    const char* nextScreen;
+};
+
+struct Modes : BattleFixture, testing::WithParamInterface<Mode>
+{
+    void SetUp() override
+    {
+        prepare();
+        set("stage", 30);
+        enter(GetParam().stage, GetParam().columns);
+    }
+};
+
+TEST_P(Modes, IsWonByTouches)
+{
+    const std::int64_t gold = player("gold");
+    if (PlatformModel::isEndless()) {
+        fightUntil([] { return battle().getAtkBossIndex() > 0; });
+        fellHero();
+        tap("C_Panel_FH/C_Button_Close");
+    }
+    fightUntil([] { return battle().isOver(); });
+    awaitSettlement();
+    EXPECT_TRUE(isShown("C_Panel_Win"));
+    EXPECT_FALSE(isShown("C_Panel_Lose"));
+    EXPECT_EQ(requests::taskInfo(GetParam().dailyTask)->getConductNum(), 1);
+    EXPECT_EQ(gameData().getCanBountyCount(), GetParam().stage >= FIRST_BOUNTY_STAGE ? 1 : 0);
+    if (battle().getIsGoldBattle()) {
+        EXPECT_GE(battle().getaddBattleGold(), STAGE_GOLD / 2);
+        EXPECT_EQ(player("gold") - gold, battle().getaddBattleGold());
+    } else if (PlatformModel::isEndless()) {
+        EXPECT_EQ(requests::endlessBest(), 2);
+    } else {
+        EXPECT_EQ(player("gold") - gold, STAGE_GOLD);
+    }
+
+    leave("C_Button_Close");
+    EXPECT_THAT(layers(), Contains(GetParam().nextScreen));
+    EXPECT_EQ(gameData().getCurGameType(), GAME_TYPE_NONE);
+}
+
+TEST_P(Modes, IsPausedRevivedAndLostByTouches)
+{
+    const Json before = state()["player"];
+    tap("C_Button_Solider1");
+    tap("C_Button_Pause");
+    const Json paused = state()["battle"];
+    run("back");
+    step(60);
+    EXPECT_EQ(state()["battle"].dump(), paused.dump());
+    tap("C_Button_continue");
+    step(5);
+    EXPECT_GT(units("soldier").at(0)["x"].intOr(), paused["units"].at(0)["x"].intOr());
+
+    fellHero();
+    EXPECT_FALSE(isShown("C_Button_Pause"));
+    tap("C_Panel_FH/C_Button_Sure");
+    step(400);
+    EXPECT_EQ(battleState(), PLATFORM_STATE_PAUSED) << "the countdown stops while the player pays";
+    answerPayment();
+    EXPECT_EQ(battleState(), PLATFORM_STATE_RUNNING);
+    EXPECT_EQ(hero().getCurHp(), hero().getMaxHp());
+    EXPECT_EQ(units("soldier").size(), 8U);
+    EXPECT_THAT(units("monster"), ElementsAre());
+    EXPECT_TRUE(isShown("C_Button_Pause"));
+
+    fellHero();
+    tap("C_Panel_FH/C_Button_Close");
+    awaitSettlement();
+    EXPECT_TRUE(isShown("C_Panel_Lose"));
+    EXPECT_FALSE(isShown("C_Panel_Win"));
+    EXPECT_EQ(player("vitality") - before["vitality"].intOr(), PlatformModel::isEndless() ? 10 : STAGE_VITALITY);
+    EXPECT_EQ(player("gold"), before["gold"].intOr());
+    EXPECT_EQ(player("exp"), before["exp"].intOr());
+
+    leave("C_Button_Close2");
+    EXPECT_THAT(layers(), Contains(GetParam().nextScreen));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Battle, Modes,
+    testing::Values(Mode{"Stage", 6, R"(BuildingID="2" HeroEXP="15")", 1, "UI_Battle"},
+                    Mode{"Boss", 1001, R"(BuildingID="3" BossID="1" HeroEXP="15")", 2, "UI_Battle"},
+                    Mode{"Gold", 3001, R"(BuildingID="4" HeroEXP="15")", 4, "UI_Bounty"},
+                    Mode{"Bounty", 3002, R"(BuildingID="1" HeroEXP="15")", 4, "UI_Bounty"},
+                    Mode{"Endless", STAGE_ENDLESS, "", 5, "UI_BattleState"}),
+    [](const testing::TestParamInfo<Mode>& mode) { return mode.param.name; });
+
+using FirstStage = GameTest;
+
+TEST_F(FirstStage, TheStoryHoldsTheBattleUntilTheFirstSoldierIsCalled)
+{
+    startInMenus();
+    set("guide", GUIDE_MASK_01 | GUIDE_MASK_02);
+    run("event {} 1", int(EVENT_START_BATTLE));
+    waitFor("UI_NewPlayer");
+    for (int line = 0; line < 5 && state()["finger"].isNull(); ++line)
+        tap("C_Panel_1");
+    EXPECT_EQ(battle().getPlatformState(), PLATFORM_STATE_PAUSED);
+    tap("C_Button_Solider1");
+    EXPECT_FALSE(hasLayer("UI_NewPlayer"));
+    EXPECT_FALSE(gameData().getIntoGuide());
+    EXPECT_EQ(state()["battle"]["units"].at(0)["kind"].stringOr(), "soldier");
+
+    // From here on the finger comes back whenever a soldier can be afforded; following it wins.
+    for (int round = 0; round < 500 && !battle().isOver(); ++round) {
+        if (!state()["finger"].isNull())
+            tapNow("C_Button_Solider1");
+        step(15);
+    }
+    waitFor("C_Panel_Win");
+    EXPECT_TRUE(state()["finger"].isNull());
+    EXPECT_EQ(player("stage"), 2);
+    EXPECT_TRUE(gameData().getGuideByMask(GUIDE_MASK_03));
+}
+
+} // namespace
+} // namespace ZQ_Game
