@@ -123,8 +123,8 @@ bool UI_Gift::isExitOffer() const
 
 bool UI_Gift::holdsBattle() const
 {
-    return m_chargeId == CHARGE_GIFT_GOLD && gameData().getCurGameType() != GAME_TYPE_NONE;
-    // TODO(wire): && PlatformModel::getInstance()->getPlatformState() == PLATFORM_STATE_PAUSED
+    return m_chargeId == CHARGE_GIFT_GOLD && gameData().getCurGameType() != GAME_TYPE_NONE &&
+           battle().getPlatformState() == PLATFORM_STATE_PAUSED;
 }
 
 void UI_Gift::releaseBattle()
