@@ -64,9 +64,9 @@ std::vector<engine::Json> BattleFixture::units(std::string_view kind)
 {
     std::vector<Json> found;
     const Json all = state()["battle"]["units"];
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        if (all.at(i)["kind"].stringOr() == kind)
-            found.push_back(all.at(i));
+    for (const Json& unit : all.items()) {
+        if (unit["kind"].stringOr() == kind)
+            found.push_back(unit);
     }
     return found;
 }

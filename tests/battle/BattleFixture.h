@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/Core/GameEventType.h"
 #include "Classes/GameObject/Hero.h"
 #include "Classes/Model/GameData.h"
 #include "Classes/Model/PlatformModel.h"
