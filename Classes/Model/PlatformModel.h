@@ -246,7 +246,6 @@ private:
     bool showBuilding(bool withArrow);
     void showBoss();
     void finishTargets();
-    void prepareBoom();
 
     void resetAppearMonster();
     void updateAppearMonsterCD();

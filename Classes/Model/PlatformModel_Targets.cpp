@@ -145,8 +145,6 @@ bool PlatformModel::showBuilding(bool withArrow)
     m_building->setNewHp(m_targetIndex, first);
     if (first) {
         addGameObject(m_building);
-        // Made long before it is needed, so that its files are not read in the thick of the fight.
-        prepareBoom();
     } else {
         m_building->setObjState(OBJ_STATE_ACTIVE);
         m_building->setVisible(true);
@@ -209,19 +207,13 @@ void PlatformModel::setAnimBoom(AnimSprite* boom)
     m_boom = boom;
 }
 
-void PlatformModel::prepareBoom()
-{
-    if (m_boom)
-        return;
-    m_boom = AnimSprite::create(nullptr, ANIM_TYPE_EFFECT, EFFECT_BOOM);
-    m_boom->setVisible(false);
-    if (m_field)
-        m_field->addChild(m_boom, BOOM_Z);
-}
-
 void PlatformModel::setShowBoom()
 {
-    prepareBoom();
+    if (!m_boom) {
+        m_boom = AnimSprite::create(nullptr, ANIM_TYPE_EFFECT, EFFECT_BOOM);
+        if (m_field)
+            m_field->addChild(m_boom, BOOM_Z);
+    }
     m_boom->setVisible(true);
     m_boom->playAction();
     SoundHelper::getInstance()->playEffAsync(SOUND_BUILDING_BOOM);
