@@ -1,6 +1,8 @@
 #include "Classes/Core/Utils/Tools.h"
 #include "Classes/Core/Utils/XMLReader.h"
 #include "Classes/Model/GameData.h"
+#include "Classes/Pools/MonsterPool.h"
+#include "Classes/Pools/SoldierPool.h"
 #include "Classes/Model/WaveFile.h"
 
 #include <algorithm>
@@ -87,12 +89,15 @@ std::vector<int> GameData::getAppearMonsterIdListForBattle(std::vector<int>& cou
     return ids;
 }
 
-void GameData::getGameObjNumInfo([[maybe_unused]] int* soldiers, [[maybe_unused]] int* monsters) const
+void GameData::getGameObjNumInfo(int* soldiers, int* monsters) const
 {
     if (m_gameType == GAME_TYPE_NONE)
         return;
-    // TODO(wire): if (soldiers) *soldiers = SoldierPool's object count + 1;
-    // TODO(wire): if (monsters) *monsters = MonsterPool's object count;
+    // The hero counts as a soldier.
+    if (soldiers)
+        *soldiers = static_cast<int>(SoldierPool::getInstance()->getBusyList().size()) + 1;
+    if (monsters)
+        *monsters = static_cast<int>(MonsterPool::getInstance()->getBusyList().size());
 }
 
 bool GameData::ReadToMxl(int waveId, WavePlan& plan) const

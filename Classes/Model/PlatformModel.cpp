@@ -141,7 +141,7 @@ void PlatformModel::setPlatformState(ePlatfromState state)
 void PlatformModel::startBattle()
 {
     m_hero->setPosition(m_heroStart.x, m_heroStart.y);
-    m_hero->playAction(ACTION_WAIT, 0, true);
+    m_hero->playLooping(ACTION_WAIT);
     addGameObject(m_hero);
     if (m_hero->getHaloSize() > 0)
         addHalo();

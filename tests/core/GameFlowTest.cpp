@@ -15,7 +15,6 @@ struct GameFlow : GameTest
 {
     void SetUp() override
     {
-        allowFault(""); // TODO(wire): remove once the battle and its art are in
         startInMenus();
     }
 

@@ -18,7 +18,7 @@ void EnterBattleLoading::loadingInit()
     battle().init();
     if (Hero* hero = battle().getCurHero()) {
         addWalker(hero);
-        hero->playAction(ACTION_MOVE, 0, true);
+        hero->playLooping(ACTION_MOVE);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "Classes/View/Loading/ExitBattleLoading.h"
 
+#include "Classes/GameObject/Hero.h"
+
 namespace ZQ_Game {
 namespace {
 
@@ -13,9 +15,10 @@ void ExitBattleLoading::loadingInit()
     coverWindow();
     playActionByName("Animation0");
     setMinLoadingFrame(MIN_FRAMES);
-    // TODO(wire): Hero* hero = Hero::create(0);
-    // addWalker(hero);
-    // hero->playAction(2: walk, track 0, looping);
+    if (Hero* hero = Hero::create()) {
+        addWalker(hero);
+        hero->playLooping(ACTION_MOVE);
+    }
 }
 
 } // namespace ZQ_Game

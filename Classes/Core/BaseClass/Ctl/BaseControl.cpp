@@ -1,5 +1,6 @@
 #include "Classes/Core/BaseClass/Ctl/BaseControl.h"
 
+#include "Classes/Pools/PoolMgr.h"
 #include "Classes/Control/Context.h"
 #include "Classes/Control/LayerFactory.h"
 #include "Classes/Core/BaseClass/Ctl/MemoryDisplay.h"
@@ -30,7 +31,7 @@ constexpr int SHAKE_ACTION_TAG = 3000;
 
 BaseControl::~BaseControl()
 {
-    // TODO(wire): PoolMgr::getInstance()->clearAllPool();
+    PoolMgr::getInstance()->clearAllPool();
 }
 
 BaseControl* BaseControl::running()
@@ -71,7 +72,7 @@ void BaseControl::onExit()
 void BaseControl::update(float dt)
 {
     driver(dt);
-    // TODO(wire): PoolMgr::getInstance()->logic(dt);
+    PoolMgr::getInstance()->logic(dt);
     gameData().logic(dt);
     SoundHelper::getInstance()->logic();
     ResHelper::getInstance()->logic();
