@@ -76,13 +76,17 @@ def halo(deep, light, emblem):
         'stroke-dasharray="14 6 3 6"/></g>', 400, 112)
 
 
-def build(out):
+def life_bars():
+    """They are frames of the battle display's sheet."""
     bars = {"Game_Haemal_Boss_00.png": lowered(life_track(140, 10), BUILDING_BAR_DROP),
             "Game_Haemal_Boss_01.png": lowered(life_fill(140, 10, "#ff5040"), BUILDING_BAR_DROP)}
     for (track, fill), (width, height, color) in LIFE_BARS.items():
         bars[track] = life_track(width, height)
         bars[fill] = life_fill(width, height, color)
-    out.sheet("res/Images/Game.plist", bars)
+    return bars
+
+
+def build(out):
     minus, plus = "M-3 0H3", "M-3.5 0H3.5M0-3.5V3.5"
     out.pictures("res/Images/TextAtlasPng", {"Com_Num_8.png": digits("#ffffff", minus),
                                              "Com_Num_9.png": digits("#ff7060", minus),

@@ -1,5 +1,6 @@
 """The battle's display, with its offer of a revive, and the pause dialog."""
 
+from effects.overlays import life_bars
 from lib.ui import *
 
 MANA_TEXT = "#8fdcff"
@@ -172,7 +173,8 @@ def display(out):
         resource_bar("C_Slider_Mana", 517, "blue", "i-drop"),
         skill_button(1, 716), skill_button(3, 792), super_button(),
         revive_offer(),
-    ], touch=False, pictures={"Combat_Btn_Portrait_Normal_0.png": cool_down(29), "Combat_Btn_Portrait_Normal_1.png": cool_down(25)})
+    ], touch=False, pictures={"Combat_Btn_Portrait_Normal_0.png": cool_down(29), "Combat_Btn_Portrait_Normal_1.png": cool_down(25),
+                              **life_bars()})
 
 
 def pause_dialog(out):
