@@ -72,16 +72,16 @@ OTHERS = {
     "Com_Txt_Buy": ("Buy", ON_ART),
     "Com_Txt_Get": ("Claim", ON_ART),
     "Com_Txt_Sure": ("OK", ON_ART),
-    "Com_Img_Ability1": ("Energy", NAME),
-    "Com_Img_Ability2": ("Mana", NAME),
-    "Com_Img_Ability3": ("Energy gain", NAME),
-    "Com_Img_Ability4": ("Mana gain", NAME),
-    "Hero_Img_Skill1": ("Attack %", CAPTION),
-    "Hero_Img_Skill2": ("Defence %", CAPTION),
-    "Hero_Img_Skill3": ("Speed %", CAPTION),
-    "Equip_Img_Desc1": ("Can be intensified up to level", CAPTION),
-    "Equip_Img_Desc2": ("Advance this piece to go on", CAPTION),
-    "Equip_Img_Desc3": ("This piece is at its highest level", CAPTION),
+    "Com_Img_Ability1": ("Energy", {**NAME, "size": 19}),
+    "Com_Img_Ability2": ("Mana", {**NAME, "size": 19}),
+    "Com_Img_Ability3": ("Energy gain", {**NAME, "size": 19}),
+    "Com_Img_Ability4": ("Mana gain", {**NAME, "size": 19}),
+    "Hero_Img_Skill1": ("Attack %", {**PARAGRAPH, "wrap": 100}),
+    "Hero_Img_Skill2": ("Defence %", {**PARAGRAPH, "wrap": 100}),
+    "Hero_Img_Skill3": ("Speed %", {**PARAGRAPH, "wrap": 100}),
+    "Equip_Img_Desc1": ("Levels in this tier", CAPTION),
+    "Equip_Img_Desc2": ("Advance to pass total level", CAPTION),
+    "Equip_Img_Desc3": ("No smith can make it finer", CAPTION),
     "Summon_Txt_Free_1": ("Free today!", ON_ART),
     "Summon_Txt_Free_0": ("One free every day", ON_ART),
 }
@@ -96,11 +96,11 @@ def texts():
     yield from ((name, *entry) for name, entry in OTHERS.items())
     yield from ((f"Tips_{tip}", text, ON_ART) for tip, text in TIPS.items())
     for soldier, (name, description) in enumerate(SOLDIERS, 1):
-        yield f"Dolls_Txt_Dolls_{soldier}", name, HEADING
-        yield f"Dolls_BtnTxt_Dolls_{soldier}", name, HEADING
-        yield f"Dolls_Txt_Dolls_Desc_{soldier}", description, PARAGRAPH
+        yield f"Dolls_Txt_Dolls_{soldier}", name, {**NAME, "size": 28}
+        yield f"Dolls_BtnTxt_Dolls_{soldier}", name, {**CAPTION, "size": 28}
+        yield f"Dolls_Txt_Dolls_Desc_{soldier}", description, {**PARAGRAPH, "size": 15, "wrap": 266}
     for hero, row in rows("HeroInfo"):
-        yield f"Hero_Txt_Name_{hero}", row["Name"], ON_ART
+        yield f"Hero_Txt_Name_{hero}", row["Name"], NAME
         yield f"Hero_Desc_{hero}", row["Desc"], PARAGRAPH
     for skill, row in rows("SkillInfo"):
         yield f"Hero_Txt_Skill_Name_{skill}", row["Name"], NAME

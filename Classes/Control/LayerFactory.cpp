@@ -37,13 +37,13 @@
 
 #include "Classes/View/UI/UI_DynamicTips.h"
 
-// TODO(wire): #include "Classes/View/UI/UI_Equipment.h"
+#include "Classes/View/UI/UI_Equipment.h"
 
 #include "Classes/View/UI/UI_ExchangeCode.h"
 
 #include "Classes/View/UI/UI_Gift.h"
 
-// TODO(wire): #include "Classes/View/UI/UI_HeroInfo.h"
+#include "Classes/View/UI/UI_HeroInfo.h"
 
 #include "Classes/View/UI/UI_ItemTips.h"
 
@@ -65,7 +65,7 @@
 
 // TODO(wire): #include "Classes/View/UI/UI_SetLevelMonster.h"
 
-// TODO(wire): #include "Classes/View/UI/UI_Soldier.h"
+#include "Classes/View/UI/UI_Soldier.h"
 
 #include "Classes/View/UI/UI_Store.h"
 
@@ -134,7 +134,7 @@ const std::vector<Entry>& entries()
 
         layer<UI_Main>("Main", Z_SCREEN, TAG_UI_MAIN),
 
-        // TODO(wire): layer<UI_Soldier>("Soldier", Z_SCREEN, TAG_UI_SOLDIER, DIALOG),
+        layer<UI_Soldier>("Soldier", Z_SCREEN, TAG_UI_SOLDIER, DIALOG),
 
         layer<UI_BattleState>("BattleState", Z_SCREEN, TAG_UI_BATTLE_STATE, DIALOG),
 
@@ -146,13 +146,13 @@ const std::vector<Entry>& entries()
 
         layer<UI_Task>("Task", Z_SCREEN, TAG_UI_TASK, DIALOG),
 
-        // TODO(wire): layer<UI_Equipment>("Equip", Z_SCREEN, TAG_UI_EQUIPMENT, DIALOG),
+        layer<UI_Equipment>("Equip", Z_SCREEN, TAG_UI_EQUIPMENT, DIALOG),
 
         layer<UI_Store>("Store", Z_SCREEN, TAG_UI_STORE, DIALOG),
 
         layer<UI_Checkins>("Checkins", Z_SCREEN, TAG_UI_CHECKINS, DIALOG),
 
-        // TODO(wire): layer<UI_HeroInfo>("Hero", Z_SCREEN, TAG_UI_HERO_INFO, DIALOG),
+        layer<UI_HeroInfo>("Hero", Z_SCREEN, TAG_UI_HERO_INFO, DIALOG),
 
         // TODO(wire): layer<UI_SetLevelMonster>("Map", Z_SCREEN, TAG_UI_SET_LEVEL_MONSTER),
 

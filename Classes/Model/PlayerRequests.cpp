@@ -69,7 +69,8 @@ void levelUpHero(int heroId)
 
 std::optional<int> skillPrice(int heroId, int skill)
 {
-    const Ref* price = send(REQ_HERO_SKILL_PRICE, make<SkillLvUpReq>(heroId, skill)); return price ? std::optional(Integer::valueOf(price)) : std::nullopt;
+    const Ref* price = send(REQ_HERO_SKILL_PRICE, make<SkillLvUpReq>(heroId, skill));
+    return price ? std::optional(Integer::valueOf(price)) : std::nullopt;
 }
 
 void levelUpSkill(int heroId, int skill)
@@ -90,6 +91,13 @@ void starUpHero(int heroId)
 void levelUpEquipment(int heroId, int piece)
 {
     send(REQ_EQUIP_LEVEL_UP, make<EquipLvUpReq>(heroId, piece));
+}
+
+void grantEquipmentLevel(int heroId, int piece)
+{
+    auto* request = make<EquipLvUpReq>(heroId, piece);
+    request->setPaid(true);
+    send(REQ_EQUIP_LEVEL_UP, request);
 }
 
 int itemCount(int itemId)
@@ -209,7 +217,12 @@ std::int64_t storeRefreshTime()
 
 std::array<StoreSlot, STORE_SLOTS> storeSlots()
 {
-    std::vector<int> numbers = numbersIn(send(REQ_STORE_SLOTS)); numbers.resize(2 * STORE_SLOTS); std::array<StoreSlot, STORE_SLOTS> slots; for (int i = 0; i < STORE_SLOTS; ++i) slots[i] = {numbers[i], numbers[STORE_SLOTS + i] == 1}; return slots;
+    std::vector<int> numbers = numbersIn(send(REQ_STORE_SLOTS));
+    numbers.resize(2 * STORE_SLOTS);
+    std::array<StoreSlot, STORE_SLOTS> slots;
+    for (int i = 0; i < STORE_SLOTS; ++i)
+        slots[i] = {numbers[i], numbers[STORE_SLOTS + i] == 1};
+    return slots;
 }
 
 void buyStoreSlot(int slot)

@@ -31,6 +31,8 @@ int starFragments(int star);
 /// The caller takes the fragments.
 void starUpHero(int heroId);
 void levelUpEquipment(int heroId, int piece);
+/// For a level that was bought with money.
+void grantEquipmentLevel(int heroId, int piece);
 
 // Items.
 

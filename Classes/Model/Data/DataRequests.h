@@ -112,10 +112,14 @@ public:
     void setHeroId(int value) { m_heroId = value; }
     int getEquipId() const { return m_equipId; }
     void setEquipId(int value) { m_equipId = value; }
+    /// Bought with money: the level takes neither gold nor materials, whatever the player has by now.
+    bool getPaid() const { return m_paid; }
+    void setPaid(bool paid) { m_paid = paid; }
 
 private:
     int m_heroId = 0;
     int m_equipId = 0;
+    bool m_paid = false;
 };
 
 /// One of a hero's skills, counted from 1.

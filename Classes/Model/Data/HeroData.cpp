@@ -20,10 +20,17 @@ constexpr int LAST_LEVEL_WITHOUT_SKILL_2 = 5;
 
 SqlValues toRow(const HeroDataInfo& hero)
 {
-    return {hero.getHeroId(),   hero.getHeroLv(),   hero.getHeroExp(),
-            hero.getSkillLv1(), hero.getSkillLv2(), hero.getSkillLv3(),
-            hero.getEquipLv1(), hero.getEquipLv2(), hero.getEquipLv3(),
-            hero.getEquipLv4(), std::clamp(hero.getStarLv(), 1, MAX_HERO_STAR)};
+    return {hero.getHeroId(),
+            hero.getHeroLv(),
+            hero.getHeroExp(),
+            hero.getSkillLv1(),
+            hero.getSkillLv2(),
+            hero.getSkillLv3(),
+            hero.getEquipLv1(),
+            hero.getEquipLv2(),
+            hero.getEquipLv3(),
+            hero.getEquipLv4(),
+            std::clamp(hero.getStarLv(), 1, MAX_HERO_STAR)};
 }
 
 bool canLevelUp(const HeroDataInfo& hero, const XmlInfo_LevelUpInfo& step)
@@ -78,15 +85,6 @@ std::optional<int> starFragments(int star)
     return star >= 0 && star < std::ssize(fragments) ? fragments[star] : fragments.back();
 }
 
-eChargeID advanceCharge(int level)
-{
-    if (level <= 24)
-        return CHARGE_EQUIP_ADVANCE_1;
-    if (level <= 44)
-        return CHARGE_EQUIP_ADVANCE_2;
-    return level <= 64 ? CHARGE_EQUIP_ADVANCE_3 : CHARGE_EQUIP_ADVANCE_4;
-}
-
 bool hasMaterials(const XmlInfo_EquipInfo& tier)
 {
     return requests::itemCount(tier.getItemID1()) >= tier.getItemCount1() &&
@@ -96,8 +94,8 @@ bool hasMaterials(const XmlInfo_EquipInfo& tier)
 } // namespace
 
 HeroData::HeroData()
-    : IData("HeroData", {"heroId", "heroLv", "heroExp", "skillLv1", "skillLv2", "skillLv3", "equipLv1", "equipLv2",
-                         "equipLv3", "equipLv4", "starLv"})
+    : IData("HeroData", {"heroId", "heroLv", "heroExp", "skillLv1", "skillLv2", "skillLv3", "equipLv1",
+                         "equipLv2", "equipLv3", "equipLv4", "starLv"})
 {}
 
 SqlValues HeroData::defaultRow() const
@@ -113,11 +111,14 @@ bool HeroData::handleDataRequest(eDataReqId id, Ref* in, Ref** out)
     case REQ_HERO_ADD: return with<HeroDataInfo>(in, [&](const auto& hero) { add(hero); });
     case REQ_HERO_ADD_EXP: return with<String>(in, [&](const auto& text) { addExp(text.getValue()); });
     case REQ_HERO_LEVEL_UP: return withInt(in, [&](int heroId) { levelUp(heroId); });
-    case REQ_HERO_SKILL_PRICE: return with<SkillLvUpReq>(in, [&](const auto& skill) { answer(out, skillPrice(skill)); });
-    case REQ_HERO_SKILL_LEVEL_UP: return with<SkillLvUpReq>(in, [&](const auto& skill) { levelUpSkill(skill); });
+    case REQ_HERO_SKILL_PRICE:
+        return with<SkillLvUpReq>(in, [&](const auto& skill) { answer(out, skillPrice(skill)); });
+    case REQ_HERO_SKILL_LEVEL_UP:
+        return with<SkillLvUpReq>(in, [&](const auto& skill) { levelUpSkill(skill); });
     case REQ_HERO_STAR_DEBRIS: return withInt(in, [&](int star) { answer(out, starFragments(star)); });
     case REQ_HERO_STAR_UP: return withInt(in, [&](int heroId) { starUp(heroId); });
-    case REQ_EQUIP_LEVEL_UP: return with<EquipLvUpReq>(in, [&](const auto& piece) { levelUpEquipment(piece); });
+    case REQ_EQUIP_LEVEL_UP:
+        return with<EquipLvUpReq>(in, [&](const auto& piece) { levelUpEquipment(piece); });
     default: return false;
     }
 }
@@ -255,7 +256,7 @@ void HeroData::levelUpEquipment(const EquipLvUpReq& request)
 
     const bool advances = level == tier->getLevel();
     // Without the materials, the caller has bought the advance with money.
-    const bool bought = advances && !hasMaterials(*tier);
+    const bool bought = request.getPaid() || (advances && !hasMaterials(*tier));
     const int price = bought ? 0 : gold->getEuqip();
     if (!canAfford(price))
         return;
@@ -263,7 +264,7 @@ void HeroData::levelUpEquipment(const EquipLvUpReq& request)
         requests::useItem(tier->getItemID1(), tier->getItemCount1());
         requests::useItem(tier->getItemID2(), tier->getItemCount2());
     }
-    pay(price, "装备升级", bought ? chargePrice(advanceCharge(level)) : price);
+    pay(price, "装备升级", bought ? chargePrice(equipAdvanceCharge(level)) : price);
     update(hero->getHeroId(), {{fmt::format("equipLv{}", piece), level + 1}});
     announce(MSG_EQUIP_LEVEL_UP, NO_PARAM, SOUND_SOLIDER_LEVELUP);
 }

@@ -11,6 +11,14 @@ namespace ZQ_Game {
 /// The tint of something that cannot be used now.
 inline constexpr Color TINT_UNAVAILABLE{100, 100, 100};
 inline constexpr Color TINT_NONE{255, 255, 255};
+/// The tint of a hero or soldier that the player does not own.
+inline constexpr Color TINT_SILHOUETTE{0, 0, 0};
+
+/// How full a bar is: rounded down, and at most 100.
+constexpr int barPercent(std::int64_t part, std::int64_t whole)
+{
+    return part >= whole ? 100 : part <= 0 ? 0 : static_cast<int>(part * 100 / whole);
+}
 
 /// Shows the server's service telephone on that text, or hides the text when there is none.
 void showServiceLine(BaseWidgetLayer& screen, BaseWidgetLayer::Where label = "C_Label_ClientNum");

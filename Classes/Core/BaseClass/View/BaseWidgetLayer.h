@@ -222,6 +222,8 @@ protected:
     virtual void onInitFinish() = 0;
     /// The widget that a guidance row points at; for the name "0", its father's first visible child.
     virtual Widget* findGuideTarget(const XmlInfo_Guidance& row);
+    /// `number` counts from 1.
+    Widget* findVisibleChild(Where parent, int number) const;
 
     void onEnter() override;
     void onExit() override;

@@ -42,9 +42,14 @@ Widget* BaseWidgetLayer::findGuideTarget(const XmlInfo_Guidance& row)
 {
     if (row.getWidget() != ANY_CHILD)
         return findWidget({row.getFatherWidget(), row.getWidget()});
-    if (Widget* father = findWidget(row.getFatherWidget())) {
+    return findVisibleChild(row.getFatherWidget(), 1);
+}
+
+Widget* BaseWidgetLayer::findVisibleChild(Where parent, int number) const
+{
+    if (Widget* father = findWidget(parent)) {
         for (Node* child : father->getContainer()->getChildren()) {
-            if (child->isVisible())
+            if (child->isVisible() && --number == 0)
                 return dynamic_cast<Widget*>(child);
         }
     }

@@ -33,3 +33,13 @@ enum eChargeID : int {
 
 /// What CHARGE_DAILY_GOLD costs, whatever its listed price, in hundredths of a yuan.
 inline constexpr int DAILY_GOLD_FEN = 10;
+
+/// What advances a piece of equipment of that level without its materials.
+constexpr eChargeID equipAdvanceCharge(int level)
+{
+    if (level <= 24)
+        return CHARGE_EQUIP_ADVANCE_1;
+    if (level <= 44)
+        return CHARGE_EQUIP_ADVANCE_2;
+    return level <= 64 ? CHARGE_EQUIP_ADVANCE_3 : CHARGE_EQUIP_ADVANCE_4;
+}
