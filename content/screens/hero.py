@@ -29,8 +29,8 @@ def showcase():
         text("C_Label_Name", "", (178, 32), 28, outline=2.5),
         star_bar("C_ProgressBar_StarRight", (178, 64), 32, STAR_SLOT_AT_NIGHT),
         pedestal((178, 298)),
+        panel("C_Image_Hero", (178, 300), (76, 88), [panel("C_Image_Skill", None, (76, 88))], anchor="bottom", scale=2.15),
         slots,
-        panel("C_Image_Hero", (178, 300), (76, 88), [panel("C_Image_Skill", None, (76, 88))], anchor="bottom", scale=2.25),
         button("C_Button_Equip", "", (178, 368), (190, 50), "purple", children=[
             icon("i-smithy", (32, 19), 38), text("", "Equipment", (113, 22), 21)]),
     ])
@@ -44,7 +44,7 @@ def level_panel():
 
     return panel("C_Panel_Upgrade", None, SHEET, [
         note("", "Level", (21, 32), 28, anchor="left"),
-        figure("C_AtlasLabel_Lv1", (96, 30), 28, anchor="left"),
+        figure("C_AtlasLabel_Lv1", (96, 31), 28, anchor="left"),
         note("", "Experience", (272, 34), 15, palette.SOFT_BROWN, anchor="right"),
         progress("C_Slider_Exp", "C_AtlasLabel_Exp1", "C_AtlasLabel_Exp2", (MIDDLE, 62), (ROW, 26), "green"),
         stat(use("i-heart", scale=1.5), "Health", "Health", 82),

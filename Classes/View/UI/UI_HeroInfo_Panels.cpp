@@ -12,7 +12,7 @@
 namespace ZQ_Game {
 namespace {
 
-// TODO(wire): constexpr float FIGURE_SCALE = 0.6f;
+constexpr float FIGURE_SCALE = 0.6f;
 constexpr float POSE_DELAY = 0.5f;
 constexpr int FAINT_PRICE_OPACITY = 120;
 
@@ -65,17 +65,18 @@ void UI_HeroInfo::showFigure()
     if (m_figure)
         m_figure->removeFromParent();
     Widget* holder = findWidget("C_Image_Hero");
-    // TODO(wire): m_figure = holder ? Hero::create(m_showHeroId) : nullptr;
+    m_figure = holder ? Hero::create(m_showHeroId) : nullptr;
     if (!m_figure)
         return;
-    // TODO(wire): m_figure->setScale(FIGURE_SCALE);
+    m_figure->setScale(FIGURE_SCALE);
     addNodeToWidget(holder, m_figure, true, false);
     m_figure->runAction(act::sequence(act::delay(POSE_DELAY), act::call([this] { playCastPose(); })));
 }
 
 void UI_HeroInfo::playCastPose()
 {
-    // TODO(wire): if (m_figure) m_figure->showUIAnimation(HERO_STATE_CAST, FIGURE_SCALE);
+    if (m_figure)
+        m_figure->showUIAnimation(HERO_STATE_CAST, FIGURE_SCALE);
 }
 
 void UI_HeroInfo::showStarsAndEquipment()

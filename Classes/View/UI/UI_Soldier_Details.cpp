@@ -55,9 +55,9 @@ void UI_Soldier::setSoldierAnim()
     if (m_figure)
         std::exchange(m_figure, nullptr)->removeFromParent();
     Widget* holder = findWidget("Image_Spine/C_Image_Anim");
-    if (Soldier* soldier = nullptr) { // TODO(wire): holder ? Soldier::create(m_nowShowId) : nullptr
+    if (Soldier* soldier = holder ? Soldier::create(m_nowShowId) : nullptr) {
         addNodeToWidget(holder, soldier, true, false);
-        // TODO(wire): soldier->playLooping(ACTION_WAIT);
+        soldier->playLooping(ACTION_WAIT);
         m_figure = soldier;
     }
 }
