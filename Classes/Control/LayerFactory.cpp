@@ -63,7 +63,7 @@
 
 #include "Classes/View/UI/UI_ResourceMod.h"
 
-// TODO(wire): #include "Classes/View/UI/UI_SetLevelMonster.h"
+#include "Classes/View/UI/UI_SetLevelMonster.h"
 
 #include "Classes/View/UI/UI_Soldier.h"
 
@@ -154,7 +154,7 @@ const std::vector<Entry>& entries()
 
         layer<UI_HeroInfo>("Hero", Z_SCREEN, TAG_UI_HERO_INFO, DIALOG),
 
-        // TODO(wire): layer<UI_SetLevelMonster>("Map", Z_SCREEN, TAG_UI_SET_LEVEL_MONSTER),
+        layer<UI_SetLevelMonster>("Map", Z_SCREEN, TAG_UI_SET_LEVEL_MONSTER),
 
         layer<UI_ResourceMod>("ResourceMod", Z_RESOURCE_BAR, TAG_UI_RESOURCE_MOD),
 

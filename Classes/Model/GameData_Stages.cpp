@@ -4,6 +4,7 @@
 #include "Classes/Pools/MonsterPool.h"
 #include "Classes/Pools/SoldierPool.h"
 #include "Classes/Model/WaveFile.h"
+#include "Classes/Model/WaveGroup.h"
 
 #include <algorithm>
 
@@ -18,10 +19,9 @@ constexpr int ENDLESS_MONSTERS_READY = 4;
 void noteMonsters(const XmlInfo_AppearMInfo& schedule, std::vector<int>& ids, std::vector<int>& counts)
 {
     for (const std::string& wave : Tools::splitStringByChar(schedule.getEnemyDispatch(), '#')) {
-        // A code is the monster's id, then two digits each for the normal and the big ones.
-        for (const int code : Tools::splitIntStringByChar(wave, ',')) {
-            const int id = code / 10000;
-            const int count = code % 10000 / 100 + code % 100;
+        for (const WaveGroup& group : WaveGroup::parse(wave)) {
+            const int id = group.monsterId;
+            const int count = group.normal + group.big;
             if (id <= 0)
                 continue;
             const auto index = std::find(ids.begin(), ids.end(), id) - ids.begin();

@@ -80,11 +80,11 @@ TEST_F(MailTest, BothListsMayBeEmpty)
 
 TEST_F(MailTest, AnActivityShowsItsOwnDownloadedPictures)
 {
+    startInMenus();
     directory.write("server.json", R"({"activities": [
         {"id": 1, "type": 0, "title": "Fair", "content": "Come!", "days": 3,
          "iconUrl": "/pictures/festival-icon.png", "picUrl": "/pictures/festival.png"},
         {"id": 2, "type": 1, "title": "Sale", "content": "No pictures", "days": 1}]})");
-    startInMenus();
     run("fetch activities");
     step(30);
     EXPECT_THAT(texts("C_Label_Time"), ElementsAre("活动剩余 3 天", "活动剩余 1 天"));
