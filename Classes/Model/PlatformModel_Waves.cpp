@@ -5,6 +5,7 @@
 #include "Classes/GameObject/Monster.h"
 #include "Classes/Model/GameData.h"
 #include "Classes/Model/PlatformModel.h"
+#include "Classes/Model/WaveGroup.h"
 #include "Classes/Pools/DropGoldPool.h"
 #include "Classes/Pools/MonsterPool.h"
 
@@ -51,13 +52,8 @@ void PlatformModel::updateAppearMonsterCD()
 
 void PlatformModel::insertWaveToAppearList(const std::string& wave)
 {
-    for (const int code : Tools::splitIntStringByChar(wave, ',')) {
-        if (code <= 0)
-            continue;
-        const int id = code / 10000;
-        m_waitingMonsters.insert(m_waitingMonsters.end(), std::size_t(code % 10000 / 100), id);
-        m_waitingMonsters.insert(m_waitingMonsters.end(), std::size_t(code % 100), -id);
-    }
+    const std::vector<int> monsters = WaveGroup::monstersOf(wave);
+    m_waitingMonsters.insert(m_waitingMonsters.end(), monsters.begin(), monsters.end());
 }
 
 bool PlatformModel::tryAppearMonster()

@@ -2,6 +2,7 @@
 
 from lib.lettering import lettering
 from lib.ui import *
+from lib.ui.parts import MONEY
 
 AREA = (836, 300)
 AREA_AT = (448, 288)
@@ -12,9 +13,9 @@ def toggle(title):
     return Picture(stretched("button", 4, 4, 172, 40, palette.BUTTONS["blue"]) + lettering(title, 90, 24, 20), 180, 56)
 
 
-def price_tag(at):
+def price_button(at):
     return image("Image_Price", kit.BUTTON["gold"], at, (140, 54), [
-        text("", "¥", (60, 23), 20, anchor="right"),
+        text("", MONEY, (60, 23), 20, anchor="right"),
         digits("C_AtlasLabel_Prize", 0, (62, 23), 24, anchor="left"),
     ])
 
@@ -30,7 +31,7 @@ def offer(number):
         item_slot("C_Image_Type", (68, 88), count_name=None, scale=1.15),
         note("", "×", (134, 62), 22, palette.SOFT_BROWN),
         digits("C_AtlasLabel_Num2" if best else "C_AtlasLabel_Num1", 0, (144, 62), 26, palette.BROWN, 0, size=(112, 28), anchor="left"),
-        price_tag((190, 110)),
+        price_button((190, 110)),
         None if best else image("C_Panel_First", kit.PLATE, (68, 124), (116, 30), [
             text("", "First +", (58, 15), 14, outline=0, anchor="right"),
             digits("C_AtlasLabel_Num2", 0, (60, 15), 15, palette.GOLD_TEXT, 0, size=(46, 17), anchor="left"),

@@ -37,7 +37,7 @@ def wave_list():
     ])
     return [
         image("", kit.WELL_DARK, (190, 260), (316, 268)),
-        text("", "The record's waves appear here. Tap one to select it.", (190, 260), 15, "#b88c6c", 0, size=(220, 60)),
+        text("Label_Empty", "The record's waves appear here. Tap one to select it.", (190, 260), 15, "#b88c6c", 0, size=(220, 60)),
         scroll("C_ScrollView_WaveList", (190, 259), WAVE_VIEW, [pattern]),
         button("C_Button_Up", "Up", (82, 420), (104, 50), "blue", 18),
         button("C_Button_Down", "Down", (188, 420), (104, 50), "blue", 18),
@@ -88,5 +88,5 @@ def build(out):
         window("Image_Window", "Wave Editor", (932, 478), [record_bar(), wave_list(), group_bar(), preview()],
                at=(480, 296), close=None, paper=False),
         close_button((926, 35), "C_Button_Back", dock="top-right"),
-        image("C_Image_Tips", kit.PLATE, (480, 290), (380, 58), [text("C_Label_Tips", "", (190, 29), 22, outline=0)], visible=False),
+        image("C_Image_Tips", kit.PLATE, (480, 440), (380, 58), [text("C_Label_Tips", "", (190, 29), 22, outline=0)], visible=False),
     ])

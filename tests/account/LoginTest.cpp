@@ -17,6 +17,7 @@ TEST_F(LoginTest, AGuestEntersWithoutAServer)
     EXPECT_FALSE(isTappable("C_Button_Battle"));
 
     run("back");
+    EXPECT_THAT(sentToHost(JNI_MSG_EXIT_DIALOG), SizeIs(1));
     EXPECT_TRUE(hasLayer("UI_Login"));
     EXPECT_THAT(messages(MSG_MAIN_READY), IsEmpty());
 

@@ -50,7 +50,17 @@ TEST_F(ProfileTest, ItShowsThePlayerAndSwitchesTheSounds)
     EXPECT_FALSE(isTappable("C_Button_Exit"));
     tap("C_Panel_About/C_Button_Close");
     tap("C_Button_Exit");
-    EXPECT_TRUE(!sentToHost(JNI_MSG_EXIT_DIALOG).empty() || hasLayer("UI_Gift"));
+    EXPECT_THAT(sentToHost(JNI_MSG_EXIT_DIALOG), SizeIs(1));
+}
+
+TEST_F(ProfileTest, VariantBOffersAGiftBeforeItLetsThePlayerGo)
+{
+    options.answers[JNI_MSG_AB_VALUE] = "0";
+    startInMenus();
+    openProfile();
+    tap("C_Button_Exit");
+    EXPECT_TRUE(hasLayer("UI_Gift"));
+    EXPECT_THAT(sentToHost(JNI_MSG_EXIT_DIALOG), IsEmpty());
 }
 
 TEST_F(ProfileTest, LinkingRefreshesItWithoutASecondNameBox)

@@ -103,15 +103,18 @@ void UI_SetLevelMonster::showWaves()
     while (m_rows.size() < m_waves.size()) {
         Widget* row = m_rowPattern->clone();
         row->setVisible(true);
-        bindTouchEventListener(row, [this, index = static_cast<int>(m_rows.size())] { ShowSelectWave(index); });
+        bindTouchEventListener(row,
+                               [this, index = static_cast<int>(m_rows.size())] { ShowSelectWave(index); });
         m_waveList->addChild(row);
         m_rows.push_back(row);
     }
+    setWidgetVisible("Label_Empty", m_waves.empty());
 
     const Size view = m_waveList->getContentSize();
     const float pitch = m_rowPattern->getContentSize().height + ROW_GAP;
     m_waveList->setInnerSize({view.width, static_cast<float>(rowCount()) * pitch + ROW_GAP});
-    const Vec2 first = m_rowPattern->getLayoutPosition() + Vec2{0, m_waveList->getInnerSize().height - view.height};
+    const Vec2 first =
+        m_rowPattern->getLayoutPosition() + Vec2{0, m_waveList->getInnerSize().height - view.height};
     for (int index = 0; index < rowCount(); ++index) {
         Widget* row = m_rows[index];
         row->setPosition(first - Vec2{0, static_cast<float>(index) * pitch});
