@@ -7,8 +7,8 @@ STARS = [(392, 92, 1.55, -16), (480, 68, 2, 0), (568, 92, 1.55, 16)]
 
 def reward_row(name, art, caption, x):
     """The code puts the figure to the right of the picture."""
-    return image("", kit.WELL_DARK, (x, 156), (162, 46), children=[
-        image(name, art, (26, 22)), text("", caption, (154, -2), 13, outline=2, anchor="right")])
+    return image("", kit.WELL_DARK, (x, 168), (162, 44), children=[
+        image(name, art, (26, 21)), note("", caption, (4, -12), 16, palette.SOFT_BROWN, anchor="left")])
 
 
 def victory():
@@ -24,10 +24,10 @@ def victory():
                     digits("C_AtlasLabel_Lv", 1, (53, 15), 19, outline=0),
                 ]),
             ]),
-            note("", "Hero experience", (212, 68), 16, palette.SOFT_BROWN, anchor="left"),
+            note("", "Hero level", (214, 68), 16, palette.SOFT_BROWN, anchor="left"),
             gauge("C_Slider_Exp", (378, 99), (340, 40), kind=slider),
-            reward_row("Image_Exp", experience, "Experience", 291),
-            reward_row("Image_Coins", kit.COIN, "Gold", 465),
+            reward_row("Image_Exp", experience, "Experience won", 291),
+            reward_row("Image_Coins", kit.COIN, "Gold won", 465),
             image("", kit.WELL_PAPER, (300, 250), (496, 94), children=[
                 icon("i-bag", (58, 38), 60), note("", "Spoils", (58, 76), 16),
                 [[image("", kit.WELL_WHITE, (76 + 88 * slot, 46), (66, 68), color="#dcbc84"),
@@ -74,7 +74,7 @@ def star_lands(number):
 
 
 def build(out):
-    screen(out, "Settlement", [backdrop(opacity=110), victory(), defeat()], actions={
+    screen(out, "Settlement", [backdrop(opacity=170), victory(), defeat()], actions={
         "AnimationWin": action(*(each for number in (1, 2, 3) for each in star_lands(number)),
                                track("Image_Rays", "rotation", (0, -40, "out"), (1.2, 0)),
                                track("C_Button_Close", "opacity", (0, 0, "step"), (1, 0), (1.2, 255))),

@@ -100,7 +100,7 @@ TEST_F(Model, TargetsComeInOrderAndEachWindsTheClock)
     destroyTarget();
     EXPECT_THAT(messages(MSG_HIDE_ARROW), ElementsAre(NO_PARAM));
     EXPECT_EQ(battle().getCurBuilding(), nullptr);
-    EXPECT_NEAR(units("boss").at(0)["x"].intOr(), 240 + 3 * 1400, 10);
+    EXPECT_NEAR(units("boss").at(0)["x"].floatOr(), 240 + 3 * 1400, 10);
     EXPECT_THAT(units("monster"), ElementsAre());
     EXPECT_EQ(text("C_AtlasLabel_M"), "02");
 
@@ -130,7 +130,7 @@ TEST_F(Model, TheEndlessModeGrowsMovesAlongAndPaysByDistance)
     field().scroll(100);
     EXPECT_EQ(field().getPositionX(), -58 * 1400);
     battle().callSoldier(0, false);
-    EXPECT_EQ(units("soldier").at(0)["x"].intOr(), 58 * 1400);
+    EXPECT_EQ(units("soldier").at(0)["x"].floatOr(), 58 * 1400);
 
     run("event {}", int(EVENT_GIVE_UP));
     EXPECT_EQ(requests::itemCount(11), 0);
@@ -196,11 +196,13 @@ TEST_F(Model, TheFieldIsDraggedBetweenItsEndsAndItsSceneryAlwaysCoversTheWindow)
         for (int i = 0; i < 100; ++i) {
             field().scroll(dx);
             for (const Node* plane : field().getChildren().front()->getChildren()) {
-                const Node* holder = plane->getChildrenCount() == 2 ? plane : plane->getChildren().at(0).get();
+                const Node* holder = plane->getChildren().at(0);
                 const float first = holder->getChildren().at(0)->getWorldPosition().x;
                 const float second = holder->getChildren().at(1)->getWorldPosition().x;
-                ASSERT_NEAR(std::abs(first - second), width, 0.01);
-                ASSERT_THAT(std::min(first, second), AllOf(Ge(-width), Le(0)));
+                const float tile = holder->getChildren().at(0)->getBoundingBox().size.width;
+                ASSERT_NEAR(std::abs(first - second), tile, 0.01);
+                ASSERT_LE(std::min(first, second), 0);
+                ASSERT_GE(std::max(first, second) + tile, width);
             }
         }
     };
@@ -230,7 +232,7 @@ TEST_F(Model, TheViewIgnoresThePlayerOnItsWayToAFallenBuilding)
     run("message {} 50", int(MSG_SCROLL_FIELD));
     step(3);
     EXPECT_LT(x, 0);
-    EXPECT_EQ(field().getPositionX(), x - 3 * 8);
+    EXPECT_EQ(field().getPositionX(), x - 3 * ((1640 - 960) / 45));
 }
 
 } // namespace

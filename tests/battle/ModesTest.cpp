@@ -14,6 +14,8 @@ struct Mode
     const char* columns;
     int dailyTask;
     const char* nextScreen;
+
+    friend void PrintTo(const Mode& mode, std::ostream* stream) { *stream << mode.name; }
 };
 
 struct Modes : BattleFixture, testing::WithParamInterface<Mode>
@@ -65,7 +67,7 @@ TEST_P(Modes, IsPausedRevivedAndLostByTouches)
     EXPECT_EQ(state()["battle"].dump(), paused.dump());
     tap("C_Button_continue");
     step(5);
-    EXPECT_GT(units("soldier").at(0)["x"].intOr(), paused["units"].at(0)["x"].intOr());
+    EXPECT_GT(units("soldier").at(0)["x"].floatOr(), paused["units"].at(0)["x"].floatOr());
 
     fellHero();
     EXPECT_FALSE(isShown("C_Button_Pause"));
@@ -106,7 +108,7 @@ using FirstStage = GameTest;
 TEST_F(FirstStage, TheStoryHoldsTheBattleUntilTheFirstSoldierIsCalled)
 {
     startInMenus();
-    set("guide", GUIDE_MASK_01 | GUIDE_MASK_02);
+    set("guide", GUIDE_MASK_NONE);
     run("event {} 1", int(EVENT_START_BATTLE));
     waitFor("UI_NewPlayer");
     for (int line = 0; line < 5 && state()["finger"].isNull(); ++line)
