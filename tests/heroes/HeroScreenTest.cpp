@@ -134,6 +134,9 @@ TEST_F(HeroScreen, StarsWithoutFragmentsLeadToTheSummonOnceItIsOpen)
     tap("C_Button_Equip");
     tap("C_Button_Levelup2");
     EXPECT_THAT(tips(), ElementsAre(TIP_FEATURE_LOCKED, TIP_FEATURE_LOCKED, TIP_NO_EXP_ITEM));
+    // The missing potions bring the potion gift's offer over the screen.
+    ASSERT_TRUE(hasLayer("UI_Gift"));
+    tap("UI_Gift/C_Button_Close");
     set("stage", 20);
     tap("C_Button_Advanced");
     EXPECT_TRUE(hasLayer("UI_Summon"));
