@@ -26,8 +26,10 @@ int hitPointsOf(int targetIndex)
     if (!log::check(config && !config->getBuildingBloodTimes().empty() && (endless || stage)))
         return 0;
     const auto& multipliers = config->getBuildingBloodTimes();
-    const auto index = std::min<std::size_t>(endless ? ENDLESS_MULTIPLIER : targetIndex, multipliers.size() - 1);
-    return percentOf(endless ? battle().getBaseBloodForChangeToWer() : stage->getBaseBlood(), multipliers[index]);
+    const auto index =
+        std::min<std::size_t>(endless ? ENDLESS_MULTIPLIER : targetIndex, multipliers.size() - 1);
+    return percentOf(endless ? battle().getBaseBloodForChangeToWer() : stage->getBaseBlood(),
+                     multipliers[index]);
 }
 
 } // namespace

@@ -101,7 +101,10 @@ private:
         float current = 0;
         float recovery = 0;
 
-        static Reserve halfFull(int max, float recovery) { return {max, std::floor(static_cast<float>(max) / 2), recovery}; }
+        static Reserve halfFull(int max, float recovery)
+        {
+            return {max, std::floor(static_cast<float>(max) / 2), recovery};
+        }
         void add(float delta) { current = std::max(0.f, std::min(current + delta, static_cast<float>(max))); }
     };
 

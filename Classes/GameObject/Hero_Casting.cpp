@@ -75,7 +75,8 @@ void Hero::showUIAnimation(eHeroState /*state*/, float scale)
     m_animationScale = scale;
     setCurHeroState(HERO_STATE_CAST);
     if (const auto* row = XMLReader::row<XmlInfo_HeroInfo>(getAnimId()); log::check(row != nullptr))
-        SoundHelper::getInstance()->playEff(castSound(FIRST_SKILL, row->getSkill1()), CAST_SOUND_PAUSE_FRAMES);
+        SoundHelper::getInstance()->playEff(castSound(FIRST_SKILL, row->getSkill1()),
+                                            CAST_SOUND_PAUSE_FRAMES);
 }
 
 } // namespace ZQ_Game

@@ -8,8 +8,8 @@
 #include "Classes/Model/GameData.h"
 #include "Classes/Model/PlatformModel.h"
 #include "Classes/Pools/BulletPool.h"
-#include "Classes/Pools/SoldierPool.h"
 #include "Classes/Pools/MonsterPool.h"
+#include "Classes/Pools/SoldierPool.h"
 #include "engine/anim/Rig.h"
 
 namespace ZQ_Game {
@@ -35,7 +35,8 @@ Strength baseStrength()
     if (gameData().getCurGameType() == GAME_TYPE_ENDLESS)
         return {model.getBaseBloodForChangeToWer(), model.getBaseAttackForChangeToWer()};
     const XmlInfo_BattleInfo* stage = model.getCurBattleXmlInfo();
-    return log::check(stage != nullptr) ? Strength{stage->getBaseBlood(), stage->getBaseAttack()} : Strength{};
+    return log::check(stage != nullptr) ? Strength{stage->getBaseBlood(), stage->getBaseAttack()}
+                                        : Strength{};
 }
 
 float scaled(float value, int percent)
@@ -133,7 +134,8 @@ bool Monster::canReachTarget() const
     const int reach = static_cast<int>(getPositionX() - static_cast<float>(m_life.range));
     const int soldierX = SoldierPool::getInstance()->getRightMostSoldierPosX();
     const float heroX = battle().getCurHero()->getPositionX();
-    return (soldierX > 0 && reach <= soldierX) || (getPositionX() >= heroX && static_cast<float>(reach) <= heroX);
+    return (soldierX > 0 && reach <= soldierX) ||
+           (getPositionX() >= heroX && static_cast<float>(reach) <= heroX);
 }
 
 void Monster::walkOn()

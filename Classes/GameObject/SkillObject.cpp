@@ -76,7 +76,8 @@ bool SkillObject::travel(float distance)
     m_life.wayLeft -= distance;
     if (before > FADE_FROM && m_life.wayLeft <= FADE_FROM && !stands()) {
         stopActionByTag(TAG_SKILL_FADE);
-        runAction(act::fadeOut(std::abs(FADE_DISTANCE / (getMoveSpeed().x * FRAMES_PER_SECOND))), TAG_SKILL_FADE);
+        runAction(act::fadeOut(std::abs(FADE_DISTANCE / (getMoveSpeed().x * FRAMES_PER_SECOND))),
+                  TAG_SKILL_FADE);
     }
     return m_life.wayLeft <= 0;
 }

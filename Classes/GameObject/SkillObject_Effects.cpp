@@ -48,7 +48,8 @@ void SkillObject::doRelease()
     if (!(m_row->getEffectMask() & SKILL_EFFECT_SUMMON))
         return;
     const int monsterId = m_row->getMonsterID();
-    const int strength = (m_life.level + SUMMONED_EXTRA_LEVELS) * (monsterId < BOSS_ID_BASE ? 1 : SUMMONED_BOSS_FACTOR);
+    const int strength =
+        (m_life.level + SUMMONED_EXTRA_LEVELS) * (monsterId < BOSS_ID_BASE ? 1 : SUMMONED_BOSS_FACTOR);
     battle().callMonster(monsterId, strength * SUMMONED_HP, strength * SUMMONED_ATTACK, getPosition());
 }
 

@@ -28,7 +28,8 @@ bool Soldier::init(int id)
         m_summonedRow = XMLReader::row<XmlInfo_MonsterInfo>(monsterId);
         if (!m_summonedRow)
             return false;
-        ISpineObject::init(monsterId < BOSS_ID_BASE ? ANIM_TYPE_MONSTER : ANIM_TYPE_BOSS, monsterId, ACTION_MOVE);
+        ISpineObject::init(monsterId < BOSS_ID_BASE ? ANIM_TYPE_MONSTER : ANIM_TYPE_BOSS, monsterId,
+                           ACTION_MOVE);
         setObjId(id);
     } else {
         ISpineObject::init(ANIM_TYPE_SOLDIER, id, ACTION_MOVE);

@@ -218,7 +218,8 @@ public:
     const XmlInfo_GameConfig* getGameConfigInfo() const { return m_config; }
     /// The picture of an item's name, or nothing. `kind` picks one of a material's three.
     std::string getShowItemName(int itemId, int kind) const;
-    /// Reads a record of the wave editor's file; changes nothing when it is not there. False for a damaged file.
+    /// Reads a record of the wave editor's file; changes nothing when it is not there. False for a damaged
+    /// file.
     bool ReadToMxl(int waveId, WavePlan& plan) const;
 
     JNIEnv_* getJENV() const { return m_jniEnvironment; }

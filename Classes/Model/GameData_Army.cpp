@@ -35,7 +35,8 @@ float atLevelOf(const HeroDataInfo& hero, int base, int increment)
 int capacity(const HeroDataInfo& hero, int base, int increment, int bonus)
 {
     const float stars = CAPACITY_PER_STAR * (static_cast<float>(hero.getStarLv()) - 1);
-    return saturate(static_cast<std::int64_t>(stars + atLevelOf(hero, base, increment) + static_cast<float>(bonus)));
+    return saturate(
+        static_cast<std::int64_t>(stars + atLevelOf(hero, base, increment) + static_cast<float>(bonus)));
 }
 
 float recovery(const HeroDataInfo& hero, int base, int increment, int bonus)
@@ -52,7 +53,8 @@ void GameData::changeBattleHero(int heroId)
         setSelectHeroId(heroId, {MSG_PLAYER_CHANGED});
 }
 
-const XmlInfo_EquipInfo* GameData::getEquipInfo(eEquipType type, int level, int* value, int* levelInTier) const
+const XmlInfo_EquipInfo* GameData::getEquipInfo(eEquipType type, int level, int* value,
+                                                int* levelInTier) const
 {
     if (level < 1)
         return nullptr;
@@ -191,7 +193,8 @@ void GameData::dropUnownedSelection()
     SqliteHelper::Transaction transaction;
     const bool ownsHero = requests::heroInfo(getSelectHeroId()) != nullptr;
     std::vector<int> squad = getSquad();
-    const bool dropped = std::erase_if(squad, [](int soldierId) { return !requests::ownsSoldier(soldierId); }) > 0;
+    const bool dropped =
+        std::erase_if(squad, [](int soldierId) { return !requests::ownsSoldier(soldierId); }) > 0;
     // A database that cannot be read just now says nothing about what the player owns.
     if (!transaction.commit())
         return;

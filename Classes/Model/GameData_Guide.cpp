@@ -45,7 +45,8 @@ std::vector<const TaskDataInfo*> listedTasks(int progress)
 {
     std::vector<const TaskDataInfo*> tasks;
     for (const XmlInfo_Task* row : XMLReader::rows<XmlInfo_Task>()) {
-        if (const TaskDataInfo* task = row->getStartBattle() < progress ? requests::taskInfo(row->getID()) : nullptr)
+        if (const TaskDataInfo* task =
+                row->getStartBattle() < progress ? requests::taskInfo(row->getID()) : nullptr)
             tasks.push_back(task);
     }
     return tasks;
@@ -65,7 +66,8 @@ bool GameData::isStoryDue(eGameGuideID step) const
         return false;
     if (step <= GUIDE_ID_03)
         return getNotPassLevelId() <= 1;
-    return getGuideByMask(guideMaskOf(step - 1)) && XMLReader::row<XmlInfo_Story>(step) && isFeatureOpen(step);
+    return getGuideByMask(guideMaskOf(step - 1)) && XMLReader::row<XmlInfo_Story>(step) &&
+           isFeatureOpen(step);
 }
 
 bool GameData::triggerGotoStory(GameGuideMask step, bool now)

@@ -1,10 +1,10 @@
 #include "Classes/Core/Utils/Tools.h"
 #include "Classes/Core/Utils/XMLReader.h"
 #include "Classes/Model/GameData.h"
-#include "Classes/Pools/MonsterPool.h"
-#include "Classes/Pools/SoldierPool.h"
 #include "Classes/Model/WaveFile.h"
 #include "Classes/Model/WaveGroup.h"
+#include "Classes/Pools/MonsterPool.h"
+#include "Classes/Pools/SoldierPool.h"
 
 #include <algorithm>
 
@@ -54,7 +54,8 @@ int GameData::getDefaultSelectChapterId() const
 bool GameData::isBossBattle(int stageId) const
 {
     const auto* stage = XMLReader::row<XmlInfo_BattleInfo>(stageId);
-    return stage && std::any_of(stage->getBossID().begin(), stage->getBossID().end(), [](int id) { return id != 0; });
+    return stage &&
+           std::any_of(stage->getBossID().begin(), stage->getBossID().end(), [](int id) { return id != 0; });
 }
 
 std::vector<int> GameData::getAppearBossIdListForBattle() const

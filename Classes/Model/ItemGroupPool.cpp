@@ -40,7 +40,9 @@ const XmlInfo_ItemGroup* ItemGroupPool::draw() const
 
 const XmlInfo_ItemGroup* ItemGroupPool::drawExcept(const std::set<int>& itemIds) const
 {
-    const auto excluded = [&](const XmlInfo_ItemGroup* group) { return itemIds.contains(group->getItemID()); };
+    const auto excluded = [&](const XmlInfo_ItemGroup* group) {
+        return itemIds.contains(group->getItemID());
+    };
     if (std::all_of(m_groups.begin(), m_groups.end(), excluded))
         return nullptr;
     const XmlInfo_ItemGroup* group = draw();

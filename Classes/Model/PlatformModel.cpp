@@ -73,8 +73,8 @@ void PlatformModel::init()
     readTargets();
     readSquad();
     m_hero = Hero::create();
-    m_keepsRecord = gameData().getCurGameType() != GAME_TYPE_NORMAL ||
-                    gameData().getCurStageId() % STAR_STAGE_STEP == 0;
+    m_keepsRecord =
+        gameData().getCurGameType() != GAME_TYPE_NORMAL || gameData().getCurStageId() % STAR_STAGE_STEP == 0;
     initGetItemsData(false);
     chooseHaloImage();
 }

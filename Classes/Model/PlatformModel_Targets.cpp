@@ -186,7 +186,8 @@ void PlatformModel::generateBoss(int id, const Vec2& pos)
 
 Building* PlatformModel::getCurBuilding() const
 {
-    const bool stands = m_building && m_building->getObjState() == OBJ_STATE_ACTIVE && m_building->isVisible();
+    const bool stands =
+        m_building && m_building->getObjState() == OBJ_STATE_ACTIVE && m_building->isVisible();
     return stands ? m_building.get() : nullptr;
 }
 

@@ -27,7 +27,8 @@ int pickFrom(const std::vector<int>& ids)
 void report(const SummonOrder& order, const SummonResult& result)
 {
     const int price = order.free ? 0 : Ht2pHp::getInstance()->getChargePrice(order.getChargeId()).value_or(0);
-    platform::TDCCTalkingDataGA::onEvent(order.once ? "单次召唤" : "十次召唤", {{"Price", std::to_string(price)}});
+    platform::TDCCTalkingDataGA::onEvent(order.once ? "单次召唤" : "十次召唤",
+                                         {{"Price", std::to_string(price)}});
 
     std::map<std::string, std::string> won;
     if (result.heroId != 0)

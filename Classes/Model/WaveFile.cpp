@@ -27,7 +27,8 @@ XMLElement* load(XMLDocument& document)
     if (!files::exists(path()))
         return document.InsertEndChild(document.NewElement("items"))->ToElement();
     const std::string text = files::readIfPresent(path()).value_or("");
-    return document.Parse(text.data(), text.size()) == tinyxml2::XML_SUCCESS ? document.RootElement() : nullptr;
+    return document.Parse(text.data(), text.size()) == tinyxml2::XML_SUCCESS ? document.RootElement()
+                                                                             : nullptr;
 }
 
 std::vector<XMLElement*> recordsWithId(XMLElement& root, int id)
@@ -57,9 +58,10 @@ bool read(int id, WavePlan& plan)
     if (!root)
         return false;
     for (const XMLElement* record : recordsWithId(*root, id)) {
-        if (const std::vector<std::string> values = attributeValues(*record); values.size() >= ATTRIBUTE_COUNT) {
-            plan = {values[DISPATCH], Tools::toInt(values[START_INTERVAL]), Tools::toInt(values[MIN_INTERVAL]),
-                    Tools::toInt(values[ATTENUATION])};
+        if (const std::vector<std::string> values = attributeValues(*record);
+            values.size() >= ATTRIBUTE_COUNT) {
+            plan = {values[DISPATCH], Tools::toInt(values[START_INTERVAL]),
+                    Tools::toInt(values[MIN_INTERVAL]), Tools::toInt(values[ATTENUATION])};
             break;
         }
     }

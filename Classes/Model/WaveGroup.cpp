@@ -31,7 +31,8 @@ std::vector<int> WaveGroup::monstersOf(std::string_view wave)
 
 std::string WaveGroup::toText() const
 {
-    return fmt::format("{}{:02}{:02}", monsterId, std::clamp(normal, 0, MAX_COUNT), std::clamp(big, 0, MAX_COUNT));
+    return fmt::format("{}{:02}{:02}", monsterId, std::clamp(normal, 0, MAX_COUNT),
+                       std::clamp(big, 0, MAX_COUNT));
 }
 
 } // namespace ZQ_Game

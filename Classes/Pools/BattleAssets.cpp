@@ -81,8 +81,9 @@ std::vector<const XmlInfo_SkillInfo*> getCastableSkills()
 
 BattleAssets::BattleAssets()
 {
-    for (const std::string_view name : {DamageNumbers::ENEMY_DIGITS, DamageNumbers::OWN_DIGITS, DamageNumbers::HEAL_DIGITS,
-                                        DamageNumbers::CRITICAL_BADGE, PersisitChangeBody::PICTURE})
+    for (const std::string_view name :
+         {DamageNumbers::ENEMY_DIGITS, DamageNumbers::OWN_DIGITS, DamageNumbers::HEAL_DIGITS,
+          DamageNumbers::CRITICAL_BADGE, PersisitChangeBody::PICTURE})
         m_pictures.emplace_back(SpriteFrameCache::instance().getPicture(name));
     for (const int effect : {EFFECT_HIT, EFFECT_DEATH, EFFECT_BOOM})
         resources().keepArmatureFile(ANIM_TYPE_EFFECT, effect);

@@ -92,13 +92,15 @@ void MonsterPool::dimThoseBehind(const IObject* building)
         if (monster->getIsDying())
             continue;
         const Vec2 place = monster->getPosition();
-        const bool behind = building && place.y >= exit.y &&
-                            place.x >= exit.x - building->getContentSize().width + monster->getContentSize().width;
+        const bool behind =
+            building && place.y >= exit.y &&
+            place.x >= exit.x - building->getContentSize().width + monster->getContentSize().width;
         monster->setOpacity(behind ? OPACITY_BEHIND_BUILDING : 255);
     }
 }
 
-int MonsterPool::getAtkedMonsterNum(int maxCount, int minX, int maxX, float damage, eSmSkillID kind, int knockBack)
+int MonsterPool::getAtkedMonsterNum(int maxCount, int minX, int maxX, float damage, eSmSkillID kind,
+                                    int knockBack)
 {
     int hits = 0;
     for (IObject* target : getAllSortObj()) {

@@ -17,13 +17,14 @@ bool PoolMgr::preLoaded()
         registerPools();
     if (!m_assets)
         m_assets.emplace();
-    return std::all_of(m_pools.begin(), m_pools.end(), [](BaseObjPool* pool) { return pool->isPreloadFinish(); });
+    return std::all_of(m_pools.begin(), m_pools.end(),
+                       [](BaseObjPool* pool) { return pool->isPreloadFinish(); });
 }
 
 void PoolMgr::registerPools()
 {
-    m_pools = {BulletPool::getInstance(),      DieEffectPool::getInstance(),   MonsterPool::getInstance(),
-               SoldierPool::getInstance(),     SkillObjectPool::getInstance(), SpineEffectPool::getInstance(),
+    m_pools = {BulletPool::getInstance(),  DieEffectPool::getInstance(),   MonsterPool::getInstance(),
+               SoldierPool::getInstance(), SkillObjectPool::getInstance(), SpineEffectPool::getInstance(),
                DropGoldPool::getInstance()};
     // The pools outlive the engine, and their objects must not.
     Director::instance().addShutdownHook([this] {

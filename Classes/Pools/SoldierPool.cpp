@@ -48,8 +48,8 @@ void SoldierPool::logic(float dt)
     flushAtkInfo();
 
     const Objects& soldiers = getBusyList();
-    const auto front =
-        std::find_if(soldiers.begin(), soldiers.end(), [](const IObject* soldier) { return !soldier->getIsDying(); });
+    const auto front = std::find_if(soldiers.begin(), soldiers.end(),
+                                    [](const IObject* soldier) { return !soldier->getIsDying(); });
     m_frontX = front != soldiers.end() ? (*front)->getMaxX() : -1;
 }
 

@@ -30,9 +30,10 @@ void strikeArea(const Soldier& soldier, float damage, eSmSkillID kind)
 {
     MonsterPool& monsters = *MonsterPool::getInstance();
     const XmlInfo_SmSkill* row = soldier.getCurSkillInfo();
-    const int from = std::min(monsters.getLeftMostMonsterPosX(), static_cast<int>(battle().getBuildingLeftX()));
-    monsters.getAtkedMonsterNum(MonsterPool::ALL_IN_RANGE, from, from + (row ? row->getAttackRange() : 0), damage,
-                                kind, row ? row->getBackRange() : 0);
+    const int from =
+        std::min(monsters.getLeftMostMonsterPosX(), static_cast<int>(battle().getBuildingLeftX()));
+    monsters.getAtkedMonsterNum(MonsterPool::ALL_IN_RANGE, from, from + (row ? row->getAttackRange() : 0),
+                                damage, kind, row ? row->getBackRange() : 0);
 }
 
 } // namespace
@@ -106,10 +107,9 @@ void SmallSkill::startFlash(IObject& unit)
         figure->playLooping(ACTION_WAIT);
 
     const auto way = static_cast<float>(-m_row->getFlashRange());
-    unit.runAction(act::sequence(act::fadeOut(FLASH_FADE_SECONDS),
-                                 act::call([&unit, way] { flashCallBack(&unit, way); }),
-                                 act::fadeIn(FLASH_FADE_SECONDS),
-                                 act::call([&unit] { unit.removeSmallSkillById(SM_SKILL_FLASH); })));
+    unit.runAction(act::sequence(
+        act::fadeOut(FLASH_FADE_SECONDS), act::call([&unit, way] { flashCallBack(&unit, way); }),
+        act::fadeIn(FLASH_FADE_SECONDS), act::call([&unit] { unit.removeSmallSkillById(SM_SKILL_FLASH); })));
 }
 
 void SmallSkill::flashCallBack(IObject* unit, float dx)

@@ -48,7 +48,8 @@ public:
     enum class Goal { Relative, Absolute };
 
     Jump(float duration, Goal kind, Vec2 goal, float height, int jumps)
-        : MoveAction(duration), m_kind(kind), m_goal(goal), m_height(height), m_jumps(static_cast<float>(jumps))
+        : MoveAction(duration), m_kind(kind), m_goal(goal), m_height(height),
+          m_jumps(static_cast<float>(jumps))
     {}
 
 private:

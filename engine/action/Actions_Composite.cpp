@@ -136,7 +136,9 @@ private:
 class Eased final : public Wrapper
 {
 public:
-    Eased(Action* inner, easing::Curve curve) : Wrapper(inner, inner->getDuration()), m_curve(std::move(curve)) {}
+    Eased(Action* inner, easing::Curve curve)
+        : Wrapper(inner, inner->getDuration()), m_curve(std::move(curve))
+    {}
 
     void update(float t) override { inner().update(t == 1 ? 1 : m_curve(t)); }
 

@@ -14,7 +14,8 @@ bool isEdge(const Image& image, int x, int y)
 {
     if (x == 0 || y == 0 || x == image.width - 1 || y == image.height - 1)
         return true;
-    return std::min({image.at(x - 1, y).a, image.at(x + 1, y).a, image.at(x, y - 1).a, image.at(x, y + 1).a}) < 255;
+    return std::min({image.at(x - 1, y).a, image.at(x + 1, y).a, image.at(x, y - 1).a,
+                     image.at(x, y + 1).a}) < 255;
 }
 
 /// Draws a soft disc on every pixel of the ink's edge. A pixel's coverage tells how far out the edge lies.
@@ -31,7 +32,8 @@ Typeface::Bitmap grown(const Typeface::Bitmap& glyph, float radius)
             const float reach = radius + static_cast<float>(ink.at(x, y).a) / 255;
             for (int dy = -span; dy <= span; ++dy) {
                 for (int dx = -span; dx <= span; ++dx) {
-                    const float cover = std::min(reach - std::sqrt(static_cast<float>(dx * dx + dy * dy)), 1.f);
+                    const float cover =
+                        std::min(reach - std::sqrt(static_cast<float>(dx * dx + dy * dy)), 1.f);
                     std::uint8_t& alpha = result.at(x + margin + dx, y + margin + dy).a;
                     alpha = static_cast<std::uint8_t>(std::max(cover * 255, static_cast<float>(alpha)));
                 }
@@ -134,7 +136,9 @@ Fonts::Glyph Fonts::pack(const Typeface::Bitmap& bitmap)
     m_page->write(m_shelfX + 1, m_shelfY + 1, bitmap.image);
     m_shelfX += width;
     m_shelfHeight = std::max(m_shelfHeight, height);
-    return {m_page, {bitmap.corner + Vec2(-1, 1 - height), slot.size}, {slot.origin / PAGE_SIDE, slot.size / PAGE_SIDE}};
+    return {m_page,
+            {bitmap.corner + Vec2(-1, 1 - height), slot.size},
+            {slot.origin / PAGE_SIDE, slot.size / PAGE_SIDE}};
 }
 
 } // namespace engine

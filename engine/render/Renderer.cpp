@@ -93,8 +93,8 @@ SDL_Texture* Renderer::upload(Texture& texture)
     if (image.pixels.empty())
         return nullptr;
     if (!entry.handle)
-        entry.handle.reset(SDL_CreateTexture(m_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                             image.width, image.height));
+        entry.handle.reset(SDL_CreateTexture(m_renderer.get(), SDL_PIXELFORMAT_RGBA32,
+                                             SDL_TEXTUREACCESS_STATIC, image.width, image.height));
     SDL_Texture* handle = entry.handle.get();
     if (!handle) {
         log::missing(texture.getName(), SDL_GetError());

@@ -39,7 +39,8 @@ inline int pitchOf(const Image& image)
 inline Surface viewOf(const Image& image)
 {
     return Surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(image.pixels.data()), image.width,
-                                                      image.height, 32, pitchOf(image), SDL_PIXELFORMAT_RGBA32));
+                                                      image.height, 32, pitchOf(image),
+                                                      SDL_PIXELFORMAT_RGBA32));
 }
 
 inline Image toImage(SDL_Surface& surface)

@@ -23,7 +23,8 @@ std::optional<std::array<float, N>> numbersIn(std::string_view text)
             return std::nullopt;
         text.remove_prefix(result.ptr - text.data());
     }
-    return text.find_first_not_of(PUNCTUATION) == std::string_view::npos ? std::optional(numbers) : std::nullopt;
+    return text.find_first_not_of(PUNCTUATION) == std::string_view::npos ? std::optional(numbers)
+                                                                         : std::nullopt;
 }
 
 class SheetReader final : public SaxDelegate

@@ -16,8 +16,9 @@ SpriteFrame::SpriteFrame(Texture* texture, const Packing& packing)
     m_trimmed = {m_size.center() + packing.offset / PIXELS_PER_POINT - kept.center(), kept};
 
     const Affine keptToPixels =
-        packing.rotated ? Affine{{0, PIXELS_PER_POINT}, {PIXELS_PER_POINT, 0}, packed.origin}
-                        : Affine{{PIXELS_PER_POINT, 0}, {0, -PIXELS_PER_POINT}, {packed.minX(), packed.maxY()}};
+        packing.rotated
+            ? Affine{{0, PIXELS_PER_POINT}, {PIXELS_PER_POINT, 0}, packed.origin}
+            : Affine{{PIXELS_PER_POINT, 0}, {0, -PIXELS_PER_POINT}, {packed.minX(), packed.maxY()}};
     const Size pixels = texture->getPixelSize();
     m_textureMap = Affine::place({}, 0, 1 / pixels.width, 1 / pixels.height) * keptToPixels *
                    Affine::translation(-m_trimmed.origin);

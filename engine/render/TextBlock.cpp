@@ -68,7 +68,8 @@ void TextBlock::rasterise(float pixelsPerPoint)
 
     const auto addLetters = [&](float outline) {
         for (const Letter& letter : layout().letters) {
-            const Fonts::Glyph glyph = Fonts::instance().getGlyph(letter.code, static_cast<int>(pixelSize), outline);
+            const Fonts::Glyph glyph =
+                Fonts::instance().getGlyph(letter.code, static_cast<int>(pixelSize), outline);
             if (glyph.texture)
                 m_quads.push_back({glyph, letter.pen, outline > 0});
         }
@@ -100,7 +101,8 @@ void TextBlock::draw(DrawList& list, const Affine& transform, Color tint)
         const Rect& source = quad.glyph.source;
         list.addQuad(quad.glyph.texture,
                      {toPixels.apply(box.origin), toPixels.apply(Vec2(box.maxX(), box.minY())),
-                      toPixels.apply(Vec2(box.maxX(), box.maxY())), toPixels.apply(Vec2(box.minX(), box.maxY()))},
+                      toPixels.apply(Vec2(box.maxX(), box.maxY())),
+                      toPixels.apply(Vec2(box.minX(), box.maxY()))},
                      {Vec2(source.minX(), source.maxY()), Vec2(source.maxX(), source.maxY()),
                       Vec2(source.maxX(), source.minY()), source.origin},
                      quad.isOutline ? outline : fill);

@@ -116,7 +116,8 @@ float shareBefore(Align align)
 
 Size within(Size bounds, Size extent)
 {
-    return {bounds.width > 0 ? bounds.width : extent.width, bounds.height > 0 ? bounds.height : extent.height};
+    return {bounds.width > 0 ? bounds.width : extent.width,
+            bounds.height > 0 ? bounds.height : extent.height};
 }
 
 } // namespace
@@ -134,7 +135,8 @@ const TextBlock::Layout& TextBlock::layout() const
     const std::u32string text = decode(m_text);
     const float margin = m_style.outline;
     // The slack lets a text be given its own width as its bound.
-    const float room = m_bounds.width > 0 ? m_bounds.width - 2 * margin + 0.01f : std::numeric_limits<float>::max();
+    const float room =
+        m_bounds.width > 0 ? m_bounds.width - 2 * margin + 0.01f : std::numeric_limits<float>::max();
     float size = std::max(m_style.fontSize, 1.f);
     const std::vector<Line> lines = fit(text, {room, m_bounds.height}, size);
 
@@ -145,7 +147,8 @@ const TextBlock::Layout& TextBlock::layout() const
 
     // Capitals sit in the middle of their line, whatever room the font claims above and below them.
     const float drop = text.empty() ? 0 : Fonts::instance().getCapHeight() * size / 2;
-    float middle = box.height - (box.height - extent.height) * shareBefore(m_style.valign) - LINE_HEIGHT * size / 2;
+    float middle =
+        box.height - (box.height - extent.height) * shareBefore(m_style.valign) - LINE_HEIGHT * size / 2;
     for (const Line& line : lines) {
         float x = margin + (box.width - 2 * margin - line.width * size) * shareBefore(m_style.align);
         for (std::size_t i = 0; i < line.text.size(); ++i) {

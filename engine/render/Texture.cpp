@@ -39,7 +39,8 @@ Texture* Texture::createFromImage(Image image)
 
 void Texture::write(int x, int y, const Image& patch)
 {
-    if (!log::check(x >= 0 && y >= 0 && x + patch.width <= m_image.width && y + patch.height <= m_image.height))
+    if (!log::check(x >= 0 && y >= 0 && x + patch.width <= m_image.width &&
+                    y + patch.height <= m_image.height))
         return;
     Image premultiplied = patch;
     premultiplied.premultiply();
@@ -56,7 +57,8 @@ void Texture::prefetch()
 
 bool Texture::isPrefetching() const
 {
-    return m_prefetched.valid() && m_prefetched.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    return m_prefetched.valid() &&
+           m_prefetched.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
 }
 
 Image Texture::takePixels()

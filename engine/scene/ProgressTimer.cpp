@@ -24,15 +24,16 @@ void addSector(DrawList& list, const SpriteFrame& frame, float from, float to, c
 {
     const Rect& box = frame.getTrimmedRect();
     const Vec2 middle = frame.getSize().center();
-    const Vec2 center(std::clamp(middle.x, box.minX(), box.maxX()), std::clamp(middle.y, box.minY(), box.maxY()));
+    const Vec2 center(std::clamp(middle.x, box.minX(), box.maxX()),
+                      std::clamp(middle.y, box.minY(), box.maxY()));
     const float right = box.maxX() - center.x;
     const float left = center.x - box.minX();
     const float up = box.maxY() - center.y;
     const float down = center.y - box.minY();
 
     const Affine& map = frame.getTextureMap();
-    for (const float corner : {std::atan2(right, up), PI - std::atan2(right, down), PI + std::atan2(left, down),
-                               2 * PI - std::atan2(left, up), 2 * PI}) {
+    for (const float corner : {std::atan2(right, up), PI - std::atan2(right, down),
+                               PI + std::atan2(left, down), 2 * PI - std::atan2(left, up), 2 * PI}) {
         const float next = std::min(corner, to);
         if (next <= from)
             continue;

@@ -21,7 +21,8 @@ engine::Size readSize(std::string_view text)
     const int width = engine::parseNumber<int>(text.substr(0, cross)).value_or(0);
     const int height = engine::parseNumber<int>(text.substr(cross + 1)).value_or(0);
     if (cross == text.npos || std::min(width, height) < MIN_SIDE || std::max(width, height) > MAX_SIDE)
-        throw CLI::ValidationError("--size", fmt::format("expected WxH, each from {} to {}", MIN_SIDE, MAX_SIDE));
+        throw CLI::ValidationError("--size",
+                                   fmt::format("expected WxH, each from {} to {}", MIN_SIDE, MAX_SIDE));
     return engine::Size(width, height);
 }
 
@@ -56,7 +57,8 @@ CommandLine::CommandLine(const std::string& program, const std::string& descript
         ->capture_default_str();
     m_app
         ->add_option_function<std::string>(
-            "--size", [&options](const std::string& text) { options.frameSize = readSize(text); }, "In pixels")
+            "--size", [&options](const std::string& text) { options.frameSize = readSize(text); },
+            "In pixels")
         ->type_name("WxH")
         ->default_str(fmt::format("{}x{}", options.frameSize.width, options.frameSize.height));
     m_app
@@ -66,7 +68,8 @@ CommandLine::CommandLine(const std::string& program, const std::string& descript
         ->type_name("URL|none");
     m_app
         ->add_option_function<std::vector<std::string>>(
-            "--answer", [&options](const std::vector<std::string>& texts) { options.answers = readAnswers(texts); },
+            "--answer",
+            [&options](const std::vector<std::string>& texts) { options.answers = readAnswers(texts); },
             "The host's answer to a message; 8038=1 offers a stand-in for WeChat")
         ->type_name("ID=VALUE")
         ->allow_extra_args(false);
@@ -84,7 +87,8 @@ void CommandLine::addFlag(const std::string& name, bool& target, const std::stri
     m_app->add_flag(name, target, help);
 }
 
-void CommandLine::addNumber(const std::string& name, std::int64_t& target, std::int64_t maximum, const std::string& help)
+void CommandLine::addNumber(const std::string& name, std::int64_t& target, std::int64_t maximum,
+                            const std::string& help)
 {
     m_app->add_option(name, target, help)
         ->check(CLI::Range(std::int64_t{0}, maximum).description(""))

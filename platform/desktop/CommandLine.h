@@ -23,9 +23,11 @@ public:
 
     void requireDataDirectory();
     void addFlag(const std::string& name, bool& target, const std::string& help);
-    void addNumber(const std::string& name, std::int64_t& target, std::int64_t maximum, const std::string& help);
+    void addNumber(const std::string& name, std::int64_t& target, std::int64_t maximum,
+                   const std::string& help);
 
-    /// Nothing when the program should run. Otherwise its exit status; the help or the error has been printed.
+    /// Nothing when the program should run. Otherwise its exit status; the help or the error has been
+    /// printed.
     std::optional<int> parse(int argc, char** argv);
     /// Prints the one line with which the program gives up, and gives its exit status.
     int fail(std::string_view reason) const;

@@ -14,7 +14,8 @@ using namespace engine;
 extern "C" {
 
 /// Opens a window and the sound device. Without this call the game runs unseen and unheard.
-JNIEXPORT jboolean JNICALL Java_com_platform_jni_GameEngine_openWindow(JNIEnv*, jclass, jint width, jint height)
+JNIEXPORT jboolean JNICALL Java_com_platform_jni_GameEngine_openWindow(JNIEnv*, jclass, jint width,
+                                                                       jint height)
 {
     std::string error;
     std::unique_ptr<Window> window = Window::open({.title = "Tobrel", .size = Size(width, height)}, error);
@@ -28,7 +29,8 @@ JNIEXPORT jboolean JNICALL Java_com_platform_jni_GameEngine_openWindow(JNIEnv*, 
 }
 
 /// The start hook. `resources` is the directory that holds the content archive.
-JNIEXPORT jboolean JNICALL Java_com_platform_jni_GameEngine_start(JNIEnv* env, jclass, jstring resources, jstring writable)
+JNIEXPORT jboolean JNICALL Java_com_platform_jni_GameEngine_start(JNIEnv* env, jclass, jstring resources,
+                                                                  jstring writable)
 {
     log::debug("main", "starting the game for a Java host");
     files::setResourceDirectory(JavaClassBasic::jstring2str(env, resources));
@@ -49,7 +51,8 @@ JNIEXPORT jfloat JNICALL Java_com_platform_jni_GameEngine_runFrame(JNIEnv*, jcla
     return director.hasEnded() ? 0 : director.getFrameInterval();
 }
 
-JNIEXPORT void JNICALL Java_com_platform_jni_GameEngine_setInBackground(JNIEnv*, jclass, jboolean inBackground)
+JNIEXPORT void JNICALL Java_com_platform_jni_GameEngine_setInBackground(JNIEnv*, jclass,
+                                                                        jboolean inBackground)
 {
     if (inBackground)
         Director::instance().enterBackground();

@@ -68,7 +68,8 @@ std::string JavaClassBasic::readByteArray(JNIEnv* env, jbyteArray array)
     if (!array)
         return {};
     std::string bytes(env->GetArrayLength(array), '\0');
-    env->GetByteArrayRegion(array, 0, static_cast<jsize>(bytes.size()), reinterpret_cast<jbyte*>(bytes.data()));
+    env->GetByteArrayRegion(array, 0, static_cast<jsize>(bytes.size()),
+                            reinterpret_cast<jbyte*>(bytes.data()));
     return bytes;
 }
 
@@ -90,7 +91,8 @@ std::string JavaClassBasic::jstring2str(JNIEnv* env, jstring text)
     if (!text || !type || !charsetName)
         return {};
     jmethodID getBytes = env->GetMethodID(type.get(), "getBytes", "(Ljava/lang/String;)[B");
-    return readByteArray(env, checked<jbyteArray>(env, env->CallObjectMethod(text, getBytes, charsetName.get())).get());
+    return readByteArray(
+        env, checked<jbyteArray>(env, env->CallObjectMethod(text, getBytes, charsetName.get())).get());
 }
 
 LocalRef<jobject> JavaClassBasic::cmapToJmap(JNIEnv* env, const std::map<std::string, std::string>& entries)
@@ -98,8 +100,10 @@ LocalRef<jobject> JavaClassBasic::cmapToJmap(JNIEnv* env, const std::map<std::st
     const auto type = findClass(env, "java/util/HashMap");
     if (!type)
         return {env, nullptr};
-    jmethodID put = env->GetMethodID(type.get(), "put", "(Ljava/lang/Object;Ljava/lang/Object;)Ljava/lang/Object;");
-    auto map = checked<jobject>(env, env->NewObject(type.get(), env->GetMethodID(type.get(), "<init>", "()V")));
+    jmethodID put =
+        env->GetMethodID(type.get(), "put", "(Ljava/lang/Object;Ljava/lang/Object;)Ljava/lang/Object;");
+    auto map =
+        checked<jobject>(env, env->NewObject(type.get(), env->GetMethodID(type.get(), "<init>", "()V")));
     if (!map)
         return map;
     for (const auto& [key, value] : entries) {
@@ -117,7 +121,8 @@ bool JavaClassBasic::initInstance()
     const StaticMethod method = findStaticMethod("getInstance", fmt::format("()L{};", jClassName()).c_str());
     if (!method.id)
         return false;
-    const auto instance = checked<jobject>(method.env, method.env->CallStaticObjectMethod(method.owner.get(), method.id));
+    const auto instance =
+        checked<jobject>(method.env, method.env->CallStaticObjectMethod(method.owner.get(), method.id));
     m_instance = instance ? method.env->NewGlobalRef(instance.get()) : nullptr;
     return m_instance != nullptr;
 }

@@ -13,7 +13,8 @@ class LocalRef
 {
 public:
     LocalRef(JNIEnv* env, jobject object) : m_env(env), m_object(static_cast<T>(object)) {}
-    LocalRef(LocalRef&& other) noexcept : m_env(other.m_env), m_object(std::exchange(other.m_object, nullptr)) {}
+    LocalRef(LocalRef&& other) noexcept : m_env(other.m_env), m_object(std::exchange(other.m_object, nullptr))
+    {}
     ~LocalRef()
     {
         if (m_object)

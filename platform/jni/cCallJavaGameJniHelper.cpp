@@ -9,7 +9,8 @@ std::string cCallJavaGameJniHelper::jSendMsgToJava(std::string_view bytes) const
     const LocalRef<jbyteArray> array = makeByteArray(env, bytes);
     if (!array)
         return {};
-    const LocalRef<jstring> answer(env, env->CallStaticObjectMethod(method.owner.get(), method.id, array.get()));
+    const LocalRef<jstring> answer(env,
+                                   env->CallStaticObjectMethod(method.owner.get(), method.id, array.get()));
     return clearException(env) ? std::string() : jstring2str(env, answer.get());
 }
 
@@ -36,7 +37,8 @@ JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* machine, void* /*reserved*/)
 }
 
 /// Java must call this on the thread that runs the frames.
-JNIEXPORT void JNICALL Java_com_platform_jni_GameJniHelper_javaToNative(JNIEnv* env, jclass, jbyteArray message)
+JNIEXPORT void JNICALL Java_com_platform_jni_GameJniHelper_javaToNative(JNIEnv* env, jclass,
+                                                                        jbyteArray message)
 {
     cCallJavaGameJniHelper::getInstance()->jHandleFromJavaMsg(JavaClassBasic::readByteArray(env, message));
 }

@@ -17,7 +17,10 @@ public:
     /// The low 32 bits of Java's answer.
     std::int32_t jSendMsgToJava_Long(std::string_view bytes) const;
 
-    void jRegRecvJavaMsgFunc(platform::host::Receiver receiver) { platform::host::setReceiver(std::move(receiver)); }
+    void jRegRecvJavaMsgFunc(platform::host::Receiver receiver)
+    {
+        platform::host::setReceiver(std::move(receiver));
+    }
     void jHandleFromJavaMsg(std::string_view bytes) { platform::host::deliver(bytes); }
 
 private:

@@ -63,9 +63,11 @@ void TDCCAccount::setLevel(int level)
 }
 
 void TDCCVirtualCurrency::onChargeRequest(std::string_view orderId, std::string_view product, double amount,
-                                          std::string_view currency, double virtualAmount, std::string_view paymentType)
+                                          std::string_view currency, double virtualAmount,
+                                          std::string_view paymentType)
 {
-    record("TDCCVirtualCurrency::onChargeRequest", {orderId, product, amount, currency, virtualAmount, paymentType});
+    record("TDCCVirtualCurrency::onChargeRequest",
+           {orderId, product, amount, currency, virtualAmount, paymentType});
 }
 
 void TDCCVirtualCurrency::onChargeSuccess(std::string_view orderId)

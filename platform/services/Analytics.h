@@ -36,7 +36,8 @@ struct TDCCAccount
 struct TDCCVirtualCurrency
 {
     static void onChargeRequest(std::string_view orderId, std::string_view product, double amount,
-                                std::string_view currency, double virtualAmount, std::string_view paymentType);
+                                std::string_view currency, double virtualAmount,
+                                std::string_view paymentType);
     static void onChargeSuccess(std::string_view orderId);
     static void onReward(double amount, std::string_view reason);
 };

@@ -6,8 +6,8 @@
 #include <mbedtls/chachapoly.h>
 #include <sys/random.h>
 
-// A secret's file holds a nonce, a tag and the ChaCha20-Poly1305 cipher text. The key is random and lies in a file of
-// its own in the same directory, so that saves can move to another machine. Hence the cipher guards a
+// A secret's file holds a nonce, a tag and the ChaCha20-Poly1305 cipher text. The key is random and lies in a
+// file of its own in the same directory, so that saves can move to another machine. Hence the cipher guards a
 // secret's file that strays; other users are kept out by the files' permissions.
 namespace platform::credentials {
 namespace {
@@ -42,8 +42,8 @@ public:
     {
         std::string tag(TAG_SIZE, '\0');
         std::string text(secret.size(), '\0');
-        mbedtls_chachapoly_encrypt_and_tag(&m_context, secret.size(), bytesOf(nonce), nullptr, 0, bytesOf(secret),
-                                           bytesOf(text), bytesOf(tag));
+        mbedtls_chachapoly_encrypt_and_tag(&m_context, secret.size(), bytesOf(nonce), nullptr, 0,
+                                           bytesOf(secret), bytesOf(text), bytesOf(tag));
         return nonce + tag + text;
     }
 
@@ -112,7 +112,8 @@ bool storeInFile(std::string_view name, std::string_view secret)
     const std::optional<std::string> key = readOrMakeKey();
     const std::optional<std::string> nonce = randomBytes(NONCE_SIZE);
     return key && nonce &&
-           files::write(secretPath(name), Cipher(*key).seal(*nonce, std::string(secret)), files::Access::OwnerOnly);
+           files::write(secretPath(name), Cipher(*key).seal(*nonce, std::string(secret)),
+                        files::Access::OwnerOnly);
 }
 
 } // namespace

@@ -55,7 +55,8 @@ protected:
 
     std::ptrdiff_t requestsSent(int action)
     {
-        return std::ranges::count(journal("http"), action, [](const Json& entry) { return entry["action"].intOr(); });
+        return std::ranges::count(journal("http"), action,
+                                  [](const Json& entry) { return entry["action"].intOr(); });
     }
 
     /// The texts of all shown widgets on that path.

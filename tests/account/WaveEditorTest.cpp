@@ -24,7 +24,10 @@ protected:
     }
 
     static std::vector<std::string> waves() { return texts("C_Label_EnemyDispatch"); }
-    static int monstersInPreview() { return driver::findWidgets("Image_Show").at(0).widget->getChildrenCount(); }
+    static int monstersInPreview()
+    {
+        return driver::findWidgets("Image_Show").at(0).widget->getChildrenCount();
+    }
 
     void choose(int monsterId, int normal, int big)
     {
@@ -51,7 +54,8 @@ protected:
 
 TEST_F(WaveEditorTest, WavesAreBuiltSortedAndSavedInPlaceOfTheOldRecord)
 {
-    directory.write(FILE_NAME, R"(<items><item ID="4" a="old" b="0" c="0" d="0"/><item ID="5" a="kept"/></items>)");
+    directory.write(FILE_NAME,
+                    R"(<items><item ID="4" a="old" b="0" c="0" d="0"/><item ID="5" a="kept"/></items>)");
     choose(7, 3, 0);
     tap("C_Button_InsertWave");
     choose(2, 150, -3);

@@ -47,7 +47,8 @@ void BattleFixture::enter(int stage, std::string_view columns, std::string_view 
 void BattleFixture::enterAsShipped(int stage)
 {
     run("event {} {}", int(EVENT_START_BATTLE), stage);
-    stepUntil([] { return Context::currentState() == CTX_STATE_BATTLE && battleState() > PLATFORM_STATE_START; });
+    stepUntil(
+        [] { return Context::currentState() == CTX_STATE_BATTLE && battleState() > PLATFORM_STATE_START; });
 }
 
 void BattleFixture::leave(std::string_view button)

@@ -24,7 +24,8 @@ protected:
     /// Starts the game, unless it runs, as a player who is beyond every lesson.
     void prepare();
     /// Enters a stage that has those columns beside the usual ones, and runs to the battle's first frame.
-    void enter(int stage, std::string_view columns = R"(BuildingID="1")", std::string_view waves = QUIET_WAVES);
+    void enter(int stage, std::string_view columns = R"(BuildingID="1")",
+               std::string_view waves = QUIET_WAVES);
     void enterAsShipped(int stage);
     /// Taps a button of the settlement, and runs until the menus are back.
     void leave(std::string_view button);

@@ -164,7 +164,8 @@ TEST_F(Display, TheSettlementFillsTheBarAcrossALevelAndShowsFourItems)
     step(30);
     tapNow("Game_Settlement/C_Button_Close");
     step(40);
-    ASSERT_EQ(Context::currentState(), CTX_STATE_BATTLE) << "there is no leaving before the stars have landed";
+    ASSERT_EQ(Context::currentState(), CTX_STATE_BATTLE)
+        << "there is no leaving before the stars have landed";
     EXPECT_EQ(settlement().getShowLv(), 2);
     EXPECT_EQ(static_cast<int>(settlement().getShowExp()), 50);
     EXPECT_EQ(text("C_AtlasLabel_Lv"), "2");

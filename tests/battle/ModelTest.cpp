@@ -156,7 +156,8 @@ TEST_F(Model, AWinPaysEachTimeButOpensTheNextStageOnceAndOnlyStarStagesKeepAReco
     const std::int64_t gold = player("gold");
     const int chips = requests::itemCount(ITEM_SOLDIER_CHIP);
     for (const auto& [stage, next] : {std::pair{5, 6}, {5, 6}, {6, 7}}) {
-        enter(stage, R"(BuildingID="1" HeroEXP="1" DropItemID="3,11,12" DropItemCount="4" DropProbability="100,0")");
+        enter(stage,
+              R"(BuildingID="1" HeroEXP="1" DropItemID="3,11,12" DropItemCount="4" DropProbability="100,0")");
         win();
         EXPECT_EQ(player("stage"), next);
         awaitSettlement();

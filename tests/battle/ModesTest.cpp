@@ -86,7 +86,8 @@ TEST_P(Modes, IsPausedRevivedAndLostByTouches)
     awaitSettlement();
     EXPECT_TRUE(isShown("C_Panel_Lose"));
     EXPECT_FALSE(isShown("C_Panel_Win"));
-    EXPECT_EQ(player("vitality") - before["vitality"].intOr(), PlatformModel::isEndless() ? 10 : STAGE_VITALITY);
+    EXPECT_EQ(player("vitality") - before["vitality"].intOr(),
+              PlatformModel::isEndless() ? 10 : STAGE_VITALITY);
     EXPECT_EQ(player("gold"), before["gold"].intOr());
     EXPECT_EQ(player("exp"), before["exp"].intOr());
 

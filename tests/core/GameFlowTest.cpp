@@ -13,10 +13,7 @@ using testing::ElementsAre;
 /// The round from the menus through a battle and back, on the real content.
 struct GameFlow : GameTest
 {
-    void SetUp() override
-    {
-        startInMenus();
-    }
+    void SetUp() override { startInMenus(); }
 
     static void send(eGameEventType event, int param = 0)
     {

@@ -27,7 +27,8 @@ TEST_F(PlayerTest, EveryKnownRequestIsHandledWhateverItsInput)
 {
     for (int id = -1; id <= 40; ++id) {
         Ref* out = nullptr;
-        EXPECT_EQ(m_player.sendDataRequest(eDataReqId(id), Bool::create(true), &out), id >= 1 && id <= 38) << id;
+        EXPECT_EQ(m_player.sendDataRequest(eDataReqId(id), Bool::create(true), &out), id >= 1 && id <= 38)
+            << id;
         EXPECT_EQ(m_player.sendDataRequest(eDataReqId(id)), id >= 1 && id <= 38) << id;
         const bool takesNoInput = id == 2 || (id >= 14 && id <= 17) || id == 23 || id == 32 || id == 33;
         EXPECT_EQ(out != nullptr, takesNoInput) << id;
@@ -87,8 +88,8 @@ TEST_F(PlayerTest, SkillsNeedLevelsStarsAndGold)
     levelUpSkill(2, 2);
     levelUpSkill(2, 3);
     levelUpSkill(3, 3);
-    EXPECT_THAT(messages(), ElementsAre(tip(TIP_SKILL2_LOCKED), tip(TIP_SKILL2_LOCKED), tip(TIP_SKILL3_LOCKED),
-                                        tip(TIP_NO_GOLD)));
+    EXPECT_THAT(messages(), ElementsAre(tip(TIP_SKILL2_LOCKED), tip(TIP_SKILL2_LOCKED),
+                                        tip(TIP_SKILL3_LOCKED), tip(TIP_NO_GOLD)));
 
     levelUpSkill(3, 2);
     EXPECT_THAT(messages(), ElementsAre(GOLD_CHANGED, message(MSG_HERO_SKILL_UP, 2)));
@@ -187,8 +188,8 @@ TEST_F(PlayerTest, SoldiersLevelUpForGold)
     setGold(260);
     EXPECT_FALSE(levelUpSoldier(2));
     EXPECT_TRUE(levelUpSoldier(1));
-    EXPECT_THAT(messages(),
-                ElementsAre(tip(TIP_LEVEL_CAP), tip(TIP_NO_GOLD), GOLD_CHANGED, message(MSG_SOLDIER_LEVEL_UP)));
+    EXPECT_THAT(messages(), ElementsAre(tip(TIP_LEVEL_CAP), tip(TIP_NO_GOLD), GOLD_CHANGED,
+                                        message(MSG_SOLDIER_LEVEL_UP)));
     EXPECT_EQ(soldierLevelUpPrice(1), 150);
     EXPECT_TRUE(levelUpSoldier(1));
 

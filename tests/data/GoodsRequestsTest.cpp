@@ -22,7 +22,8 @@ std::string textOf(eDataReqId id)
 std::string describeTask(int taskId)
 {
     const TaskDataInfo* task = taskInfo(taskId);
-    return fmt::format("{}/{}{}", task->getConductNum(), task->getTargetNum(), task->getGetAll() ? " taken" : "");
+    return fmt::format("{}/{}{}", task->getConductNum(), task->getTargetNum(),
+                       task->getGetAll() ? " taken" : "");
 }
 
 TEST_F(PlayerTest, ItemsAreCountedListedUsedAndSold)
@@ -75,7 +76,8 @@ TEST_F(PlayerTest, TheShopSellsAndAPaidRefreshGrantsWhatIsLeft)
     EXPECT_EQ(m_player.getGold(), 50);
     EXPECT_THAT(textOf(REQ_STORE_SLOTS), testing::EndsWith(",0,1,0,0,1,0"));
     const auto slots = storeSlots();
-    EXPECT_THAT(allItems(), UnorderedElementsAre(ItemStack{100 + slots[1].groupId, 2}, ItemStack{100 + slots[4].groupId, 2}));
+    EXPECT_THAT(allItems(), UnorderedElementsAre(ItemStack{100 + slots[1].groupId, 2},
+                                                 ItemStack{100 + slots[4].groupId, 2}));
 
     analytics();
     refreshStore(START_TIME + 5, true);

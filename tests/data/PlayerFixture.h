@@ -52,7 +52,8 @@ protected:
     static void runFrames(int frames);
     /// Starts the game in a process of its own, and gives what `play` answers; nothing if the process died
     /// first. This process must not have started the game yet.
-    static std::optional<std::string> inAnotherRun(const std::function<std::string()>& play, const std::function<void()>& beforeStart = {});
+    static std::optional<std::string> inAnotherRun(const std::function<std::string()>& play,
+                                                   const std::function<void()>& beforeStart = {});
 
     /// Those since the last call, without MSG_NONE.
     std::vector<Message> messages() { return std::exchange(m_messages, {}); }

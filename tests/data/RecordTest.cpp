@@ -65,12 +65,13 @@ TEST_F(PlayerTest, EveryFieldLiesAtItsPlaceInTheFile)
     for (int i = 0; i < 24; ++i)
         bytes[51 + i] ^= settings::COUNTER_MASK[i % 4];
     EXPECT_EQ(bytes.substr(0, 15), "123456789012345");
-    EXPECT_EQ(Tools::getGameName(bytes.substr(15, 76)),
-              "000807060504030201" + std::string(40, '0') + "02230198badcfe" + std::string(40, '0') + "64000000" +
-                  std::string(32, '0'));
-    EXPECT_EQ(Tools::getGameName(bytes.substr(107)), "00092103020100090011000000120000000103050700001314000000"
-                                                     "00000000000000001500000016000000170001180000000300010019"
-                                                     "00000000000000000100d2496b000000001a000000");
+    EXPECT_EQ(Tools::getGameName(bytes.substr(15, 76)), "000807060504030201" + std::string(40, '0') +
+                                                            "02230198badcfe" + std::string(40, '0') +
+                                                            "64000000" + std::string(32, '0'));
+    EXPECT_EQ(Tools::getGameName(bytes.substr(107)),
+              "00092103020100090011000000120000000103050700001314000000"
+              "00000000000000001500000016000000170001180000000300010019"
+              "00000000000000000100d2496b000000001a000000");
 }
 
 TEST_F(PlayerTest, ANewPlayerStartsWithTheDefaults)
@@ -182,7 +183,7 @@ TEST_F(PlayerTest, TheHostMayOverrideTheSavedSoundSwitches)
     m_player.setMusicOpen(false);
     m_player.realFlushData();
     const std::vector<std::tuple<const char*, bool, bool>> cases{
-        {R"({"result":1})", true, true},  {R"({"result":2})", false, false}, {R"({"result":0})", false, true},
+        {R"({"result":1})", true, true}, {R"({"result":2})", false, false}, {R"({"result":0})", false, true},
         {R"({"other":1})", false, true}, {"not JSON", false, true},
     };
     for (const auto& [answer, music, effects] : cases) {

@@ -1,5 +1,5 @@
-#include "Classes/Model/WaveFile.h"
 #include "Classes/Core/Utils/XMLReader.h"
+#include "Classes/Model/WaveFile.h"
 #include "engine/base/Clock.h"
 #include "tests/data/PlayerFixture.h"
 
@@ -81,7 +81,8 @@ TEST_F(PlayerTest, BountiesAreCountedByTheDay)
 
 TEST_F(PlayerTest, TheVipLevelFollowsWhatWasPaid)
 {
-    XMLReader::loadFromText<XmlInfo_Vip>(R"(<Row ID="1" Cost="10"/><Row ID="2" Cost="100"/><Row ID="3" Cost="1000"/>)");
+    XMLReader::loadFromText<XmlInfo_Vip>(
+        R"(<Row ID="1" Cost="10"/><Row ID="2" Cost="100"/><Row ID="3" Cost="1000"/>)");
     for (const auto& [paid, level, next] : {std::tuple(0, 0, 10), {100, 2, 1000}, {5000, 3, 1000}}) {
         m_player.setTotalMoney(paid);
         int nextCost = 0;
@@ -126,8 +127,9 @@ TEST_F(PlayerTest, EachStoryStepOpensWithItsMessageAfterItsDelay)
         runFrames(delays[step - 1] - 1);
         EXPECT_THAT(messages(), ElementsAre(message(MSG_BLOCK_TOUCH)));
         runFrames(1);
-        EXPECT_THAT(messages(), ElementsAre(features.contains(step) ? message(MSG_FEATURE_OPENED, features.at(step))
-                                                                    : message(MSG_START_STORY, step)));
+        EXPECT_THAT(messages(),
+                    ElementsAre(features.contains(step) ? message(MSG_FEATURE_OPENED, features.at(step))
+                                                        : message(MSG_START_STORY, step)));
         m_player.setGuidedByMask(guideMaskOf(step));
         EXPECT_FALSE(m_player.triggerGotoStory(guideMaskOf(step)));
     }
@@ -147,8 +149,11 @@ TEST_F(PlayerTest, AStoryStepWaitsForItsStage)
 
 TEST_F(PlayerTest, SomeWinsLeadToTheMainScreen)
 {
-    for (const auto& [step, stage, firstWin, expected] :
-         {std::tuple(4, 4, false, true), {4, 5, true, false}, {5, 5, true, false}, {13, 13, false, false}, {13, 13, true, true}}) {
+    for (const auto& [step, stage, firstWin, expected] : {std::tuple(4, 4, false, true),
+                                                          {4, 5, true, false},
+                                                          {5, 5, true, false},
+                                                          {13, 13, false, false},
+                                                          {13, 13, true, true}}) {
         m_player.InitGameStart(GAME_TYPE_NORMAL, stage);
         m_player.setAddNoPassLv(firstWin);
         EXPECT_EQ(m_player.storyToMainUI(guideMaskOf(step)), expected) << step << " at stage " << stage;
@@ -161,7 +166,8 @@ TEST_F(PlayerTest, FingersChainUntilOneHasNoSuccessor)
     m_player.setIntoGuide(true);
     for (const int guidance : {0, 1, 2, 1})
         m_player.removeStoryAndGuide(guidance);
-    EXPECT_THAT(messages(), ElementsAre(message(MSG_END_GUIDE), message(MSG_START_GUIDE, 2), message(MSG_END_GUIDE)));
+    EXPECT_THAT(messages(),
+                ElementsAre(message(MSG_END_GUIDE), message(MSG_START_GUIDE, 2), message(MSG_END_GUIDE)));
 }
 
 TEST_F(PlayerTest, TheMapOpensAtThePlayersChapter)
@@ -225,12 +231,15 @@ TEST_F(PlayerTest, ItemNamesArePictures)
 
 TEST_F(PlayerTest, TheEditorsWavesAreReadByAttributePosition)
 {
-    m_dir.write("AppearMonster.xml", R"(<Root><W z="7" y="short"/><W z="7" y="10200" x="3" w="2" v="1"/></Root>)");
+    m_dir.write("AppearMonster.xml",
+                R"(<Root><W z="7" y="short"/><W z="7" y="10200" x="3" w="2" v="1"/></Root>)");
     WavePlan plan{"untouched"};
     EXPECT_TRUE(m_player.ReadToMxl(8, plan));
     EXPECT_EQ(plan.dispatch, "untouched");
     EXPECT_TRUE(m_player.ReadToMxl(7, plan));
-    EXPECT_EQ(fmt::format("{} {} {} {}", plan.dispatch, plan.startInterval, plan.minInterval, plan.attenuation), "10200 3 2 1");
+    EXPECT_EQ(
+        fmt::format("{} {} {} {}", plan.dispatch, plan.startInterval, plan.minInterval, plan.attenuation),
+        "10200 3 2 1");
 }
 
 } // namespace

@@ -8,7 +8,8 @@ using engine::Json;
 /// Runs tobrel-driver on a script, to a normal exit.
 std::vector<Json> play(const TempDir& directory, const std::string& options, const std::string& script)
 {
-    Process driver(fmt::format(PROGRAM_DIRECTORY "/tobrel-driver --data-dir {} {}", directory.path(), options), script);
+    Process driver(
+        fmt::format(PROGRAM_DIRECTORY "/tobrel-driver --data-dir {} {}", directory.path(), options), script);
     EXPECT_EQ(driver.wait(), 0) << driver.errors();
     std::vector<Json> replies;
     std::istringstream lines(driver.output());
@@ -30,10 +31,31 @@ TEST(DriverProgram, APortraitFrameEndsTheGameBeforeAnyFileIsWritten)
 TEST(DriverProgram, BadCommandsAreRefusedAndChangeNothing)
 {
     const std::string commands[] = {
-        "dance",     "step",      "step -1",      "step 1 2",    "step 99999999999", "tap",          "tap C_Absent",
-        "tap 5000 5", "tap nan 1", "move 1 1",     "release",     "type nobody",      "back twice",   "clock soon",
-        "clock 1e300", "java",    "hold maybe",   "event",       "event 3 x",        "message x",    "fetch stick",
-        "open UI_Absent", "screenshot", "screenshot /proc/absent/a.png", "\xFF\xFE",
+        "dance",
+        "step",
+        "step -1",
+        "step 1 2",
+        "step 99999999999",
+        "tap",
+        "tap C_Absent",
+        "tap 5000 5",
+        "tap nan 1",
+        "move 1 1",
+        "release",
+        "type nobody",
+        "back twice",
+        "clock soon",
+        "clock 1e300",
+        "java",
+        "hold maybe",
+        "event",
+        "event 3 x",
+        "message x",
+        "fetch stick",
+        "open UI_Absent",
+        "screenshot",
+        "screenshot /proc/absent/a.png",
+        "\xFF\xFE",
     };
     std::string script = "step 200\nstate\n\n";
     for (const std::string& command : commands)

@@ -39,7 +39,8 @@ TEST_F(ActionTest, EveryStepOfASequenceRunsOnceHoweverTheTimeIsCut)
         Node* node = add();
         node->runAction(act::sequence(
             act::call(note("first")), act::together(act::moveBy(1, {10, 0}), act::call(note("with"))),
-            act::repeat(act::sequence(act::moveBy(1, {0, 5}), act::call(note("loop"))), 2), act::call(note("last"))));
+            act::repeat(act::sequence(act::moveBy(1, {0, 5}), act::call(note("loop"))), 2),
+            act::call(note("last"))));
         step(3.f / frames, frames);
         EXPECT_THAT(takeEvents(), ElementsAre("first", "with", "loop", "loop", "last")) << frames;
         EXPECT_THAT(node->getPosition(), IsAt(10, 10));

@@ -45,7 +45,8 @@ TEST_F(FrameTest, RunsInputThenActionsThenUpdatesByPriorityAndRegistration)
     director.addFrameHook(note("input"));
 
     step(0.1f);
-    EXPECT_THAT(events, ElementsAre("input", "posted", "action", "early", "first", "second", "late", "timer"));
+    EXPECT_THAT(events,
+                ElementsAre("input", "posted", "action", "early", "first", "second", "late", "timer"));
 }
 
 TEST_F(FrameTest, TimersKeepTheirIntervalThoughFramesAreRounded)

@@ -1,4 +1,5 @@
 #include "engine/input/Input.h"
+
 #include "tests/engine/Stage.h"
 
 namespace engine {
@@ -20,7 +21,9 @@ protected:
 
         TouchListener listener;
         listener.hitTest = [pad](Vec2 point) { return pad->containsWorldPoint(point); };
-        listener.onBegan = [this, name](const Touch&) { return !events.emplace_back(name + " began").empty(); };
+        listener.onBegan = [this, name](const Touch&) {
+            return !events.emplace_back(name + " began").empty();
+        };
         listener.onMoved = [this, name](const Touch&) { events.push_back(name + " moved"); };
         listener.onEnded = [this, name](const Touch&) { events.push_back(name + " ended"); };
         listener.onCancelled = [this, name](const Touch&) { events.push_back(name + " cancelled"); };
@@ -78,7 +81,8 @@ TEST_F(InputTest, EachFingerStaysWithTheNodeThatTookIt)
     input.moveTouch(1, {250, 50});
     director.enterBackground();
     input.endTouch(1);
-    EXPECT_THAT(events, ElementsAre("walk began", "summon began", "summon ended", "walk moved", "walk cancelled"));
+    EXPECT_THAT(events,
+                ElementsAre("walk began", "summon began", "summon ended", "walk moved", "walk cancelled"));
 }
 
 TEST_F(InputTest, AWatchingAncestorCanTakeADragFromItsChild)
@@ -93,7 +97,8 @@ TEST_F(InputTest, AWatchingAncestorCanTakeADragFromItsChild)
     input.moveTouch(0, {50, 70});
     input.moveTouch(0, {50, 90});
     input.endTouch(0);
-    EXPECT_THAT(events, ElementsAre("item began", "view began", "item moved", "item cancelled", "view ended"));
+    EXPECT_THAT(events,
+                ElementsAre("item began", "view began", "item moved", "item cancelled", "view ended"));
 }
 
 TEST_F(InputTest, ANodeThatGoesDuringATouchGetsNoRelease)
@@ -135,7 +140,9 @@ TEST_F(InputTest, TextGoesToTheFocusUntilItIsTakenOrLeavesTheStage)
 {
     Node* second = add();
     input.focusText(add(), {note("first text"), {}, {}, note("blur")});
-    input.focusText(second, {[&](std::string_view text) { events.emplace_back(text); }, note("erase"), note("return"), {}});
+    input.focusText(
+        second,
+        {[&](std::string_view text) { events.emplace_back(text); }, note("erase"), note("return"), {}});
     input.sendText("é");
     input.sendKey(Key::Backspace);
     input.sendKey(Key::Return);

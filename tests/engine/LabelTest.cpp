@@ -1,5 +1,6 @@
-#include "engine/render/DrawList.h"
 #include "engine/scene/Label.h"
+
+#include "engine/render/DrawList.h"
 #include "tests/engine/Stage.h"
 
 namespace engine {
@@ -40,9 +41,13 @@ protected:
 TEST_F(LabelTest, WrapsAtSpacesLineFeedsAndIdeographs)
 {
     const float width = block("one two").getSize().width;
-    const std::vector<std::pair<const char*, int>> cases{
-        {"", 1},           {"one two", 1},           {"one two   one two", 2},       {"one\n\ntwo\n", 4},
-        {"onetwoonetwo", 2}, {"一二三四五六七", 3}, {"one \xff\xe4 two", 2}};
+    const std::vector<std::pair<const char*, int>> cases{{"", 1},
+                                                         {"one two", 1},
+                                                         {"one two   one two", 2},
+                                                         {"one\n\ntwo\n", 4},
+                                                         {"onetwoonetwo", 2},
+                                                         {"一二三四五六七", 3},
+                                                         {"one \xff\xe4 two", 2}};
     for (const auto& [text, lines] : cases) {
         const TextBlock wrapped = block(text, {width, 0});
         EXPECT_EQ(wrapped.getLineCount(), lines) << text;
@@ -98,7 +103,8 @@ TEST_F(LabelTest, GlyphsAreRasterisedAtTheOutputsScale)
         director.buildDrawList(list, director.getFrameSize() * scale);
         const auto corners = list.getVertices();
         ASSERT_EQ(corners.size(), 4U);
-        const float texels = (corners[0].uv.y - corners[3].uv.y) * list.getBatches()[0].texture->getPixelSize().height;
+        const float texels =
+            (corners[0].uv.y - corners[3].uv.y) * list.getBatches()[0].texture->getPixelSize().height;
         EXPECT_NEAR(corners[0].position.y - corners[3].position.y, texels, 0.01f);
         EXPECT_NEAR(texels, 14 * scale + 2, 3);
     }

@@ -31,7 +31,8 @@ protected:
         Image sheet(80, 80);
         for (int y = 0; y < 80; ++y)
             for (int x = 0; x < 80; ++x)
-                sheet.at(x, y) = y < 40 ? (x < 40 ? Color::RED : Color::GREEN) : (x < 40 ? Color::BLUE : Color::WHITE);
+                sheet.at(x, y) =
+                    y < 40 ? (x < 40 ? Color::RED : Color::GREEN) : (x < 40 ? Color::BLUE : Color::WHITE);
         resources.write("art/Sheet.plist",
                         plist(entry("all", "{{0,0},{80,80}}") + entry("white", "{{44,44},{32,32}}") +
                               entry("turned", "{{0,0},{80,40}}", "<key>rotated</key><true/>") +
@@ -109,9 +110,11 @@ TEST_F(PictureTest, BlendsNormallyOrAdditivelyAndClipsWithinClips)
     inner->addChild(ColorLayer::create(Color::BLUE));
     add(ClippingNode::create({50, 20}), {100, 0})->addChild(inner);
 
-    EXPECT_THAT(look({{8, 8}, {28, 8}}), ElementsAre(LooksLike(Color(131, 51, 51)), LooksLike(Color(151, 51, 51))));
+    EXPECT_THAT(look({{8, 8}, {28, 8}}),
+                ElementsAre(LooksLike(Color(131, 51, 51)), LooksLike(Color(151, 51, 51))));
     const Color ground(100, 0, 0);
-    EXPECT_THAT(look({{100, 19}, {99, 10}, {130, 10}, {110, 20}}), ElementsAre(Color::BLUE, ground, ground, ground));
+    EXPECT_THAT(look({{100, 19}, {99, 10}, {130, 10}, {110, 20}}),
+                ElementsAre(Color::BLUE, ground, ground, ground));
 }
 
 TEST_F(PictureTest, TransparentPixelsLeaveNoDarkFringe)
@@ -167,7 +170,8 @@ TEST_F(PictureTest, BackgroundLoadsAlwaysAnswerInALaterFrame)
     TextureCache::instance().setPrefetching(true);
     std::vector<bool> answers;
     frames.addSheetAsync("None.plist", [&](bool loaded) { answers.push_back(loaded); });
-    TextureCache::instance().loadAsync("art/Sheet.png", [&](Texture* texture) { answers.push_back(texture); });
+    TextureCache::instance().loadAsync("art/Sheet.png",
+                                       [&](Texture* texture) { answers.push_back(texture); });
     EXPECT_THAT(answers, ElementsAre());
 
     while (answers.size() < 2)
@@ -192,7 +196,8 @@ TEST_F(PictureTest, BadFilesAreReportedOnceByName)
     put(Sprite::create("Cut.png"), {});
     director.runFrame(0);
     director.runFrame(0);
-    EXPECT_THAT(faults.missing, ElementsAre("None.png", "Text.png", "Open.plist", "Short.plist", "Lost.png", "Cut.png"));
+    EXPECT_THAT(faults.missing,
+                ElementsAre("None.png", "Text.png", "Open.plist", "Short.plist", "Lost.png", "Cut.png"));
 }
 
 TEST(ImageTest, MeasuresAJpegPastItsOtherSegments)
@@ -208,7 +213,8 @@ TEST_F(PictureTest, CaptureReportsWhetherTheFileWasWritten)
     add(ColorLayer::create(Color::GREEN));
     std::vector<bool> results;
     for (const char* name : {"shot.png", "nowhere/shot.png"})
-        director.captureScreen(resources.path(name), [&](bool saved, const std::string&) { results.push_back(saved); });
+        director.captureScreen(resources.path(name),
+                               [&](bool saved, const std::string&) { results.push_back(saved); });
     step(0);
 
     EXPECT_THAT(results, ElementsAre(true, false));

@@ -57,7 +57,8 @@ JNIEXPORT jobject JNICALL Java_com_platform_jni_BridgeTest_makeMap(JNIEnv* env, 
     return env->NewLocalRef(JavaClassBasic::cmapToJmap(env, {{"hero", "勇士 🐉"}, {"", "x"}}).get());
 }
 
-JNIEXPORT jboolean JNICALL Java_com_platform_jni_BridgeTest_bindInstance(JNIEnv*, jclass, jboolean ofAbsentClass)
+JNIEXPORT jboolean JNICALL Java_com_platform_jni_BridgeTest_bindInstance(JNIEnv*, jclass,
+                                                                         jboolean ofAbsentClass)
 {
     return ofAbsentClass ? Stranger().initInstance() : cCallJavaGameJniHelper::getInstance()->initInstance();
 }

@@ -14,7 +14,8 @@ protected:
     /// Away from the user's saves, keyring and speakers.
     LauncherTest()
     {
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR"})
+        for (const char* name :
+             {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR"})
             unsetenv(name);
         setenv("XDG_DATA_HOME", home.path().c_str(), 1);
         setenv("SDL_AUDIODRIVER", "none-such", 1);
@@ -51,7 +52,8 @@ TEST_F(LauncherTest, BadInputGetsOneLine)
 
 TEST_F(LauncherTest, HelpAndVersionNeedNoDisplay)
 {
-    for (const auto& [option, text] : {std::pair(" --help", "--fullscreen"), std::pair(" --version", "tobrel 1.")}) {
+    for (const auto& [option, text] :
+         {std::pair(" --help", "--fullscreen"), std::pair(" --version", "tobrel 1.")}) {
         Process game(std::string(LAUNCHER) + option);
         EXPECT_EQ(game.wait(), 0);
         EXPECT_THAT(game.output(), HasSubstr(text));

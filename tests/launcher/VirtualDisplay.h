@@ -18,7 +18,10 @@ public:
     }
 
     /// Runs xdotool to its end.
-    static bool act(const std::string& arguments) { return Process("timeout 60 xdotool " + arguments).wait() == 0; }
+    static bool act(const std::string& arguments)
+    {
+        return Process("timeout 60 xdotool " + arguments).wait() == 0;
+    }
 
 private:
     Process m_server{"Xvfb -displayfd 1 -screen 0 1280x720x24 -nolisten tcp -noreset"};

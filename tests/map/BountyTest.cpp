@@ -18,7 +18,8 @@ TEST_F(BountyTest, HarderBountiesOpenWithThePlayersLevel)
         tap("C_Button_Level3");
         EXPECT_EQ(centre("C_Image_Sele").x, centre(fmt::format("C_Button_Level{}", hardest)).x);
         for (const int difficulty : {2, 3}) {
-            EXPECT_EQ(isShown(fmt::format("C_Button_Level{}/C_Image_Lock", difficulty)), difficulty > hardest);
+            EXPECT_EQ(isShown(fmt::format("C_Button_Level{}/C_Image_Lock", difficulty)),
+                      difficulty > hardest);
             EXPECT_EQ(isShown(fmt::format("UI_Bounty/C_Image_Item{}", difficulty)), difficulty <= hardest);
         }
         tap("Button_9");

@@ -19,7 +19,8 @@ protected:
     {
         const Node* avatar = find("Avatar");
         for (int stage = chapter * STAGES_PER_CHAPTER + 1; chapterOf(stage) == chapter; ++stage) {
-            if (avatar->isVisible() && (stageButton(stage)->getPosition() - avatar->getPosition()).length() < 11)
+            if (avatar->isVisible() &&
+                (stageButton(stage)->getPosition() - avatar->getPosition()).length() < 11)
                 return stage;
         }
         return 0;

@@ -31,7 +31,8 @@ protected:
             EXPECT_EQ(isTappable(button), filled) << button;
             EXPECT_EQ(isShown(fmt::format("C_Image_Gray{}", slot)), !filled) << button;
             if (filled) {
-                EXPECT_EQ(image(button + "/C_Image_Solider"), fmt::format("Dolls_Img_Dolls_{}.png", squad[slot - 1]));
+                EXPECT_EQ(image(button + "/C_Image_Solider"),
+                          fmt::format("Dolls_Img_Dolls_{}.png", squad[slot - 1]));
             }
         }
         std::vector<int> listed;

@@ -27,7 +27,8 @@ protected:
             if (isShown(row(task->getID())))
                 ids.push_back(task->getID());
         }
-        std::sort(ids.begin(), ids.end(), [this](int a, int b) { return centre(row(a)).y < centre(row(b)).y; });
+        std::sort(ids.begin(), ids.end(),
+                  [this](int a, int b) { return centre(row(a)).y < centre(row(b)).y; });
         return ids;
     }
 
@@ -66,9 +67,9 @@ TEST_F(TaskTest, ClaimsPayOnceAndOutlastARestart)
         EXPECT_THAT(listedTasks(), ElementsAre(2, 101, 1));
         tap("Panel_Task101/C_Button_Get");
         EXPECT_EQ(text("Panel_Task101/C_AtlasLabel_Prize"), "700");
-        EXPECT_THAT(missionReports(),
-                    ElementsAre("TDCCMission::onCompleted Mission_1", "TDCCMission::onCompleted Mission_101_5",
-                                "TDCCMission::onBegin Mission_101_10"));
+        EXPECT_THAT(missionReports(), ElementsAre("TDCCMission::onCompleted Mission_1",
+                                                  "TDCCMission::onCompleted Mission_101_5",
+                                                  "TDCCMission::onBegin Mission_101_10"));
         tap("Panel_Task101/C_Button_Get");
         return Json();
     });
@@ -139,7 +140,8 @@ TEST_F(TaskTest, GoLeadsToWhereTheTaskIsDone)
              Case{ACHIEVEMENT_BOUNTY, 35, "UI_Bounty/C_Image_Item1", "Equip_Img_Under2.png"},
          }) {
         SCOPED_TRACE(c.task);
-        XMLReader::loadFromText<XmlInfo_Task>(fmt::format(R"(<Row ID="{}" Type="2" Number="16" ItemID="1"/>)", c.task));
+        XMLReader::loadFromText<XmlInfo_Task>(
+            fmt::format(R"(<Row ID="{}" Type="2" Number="16" ItemID="1"/>)", c.task));
         set("stage", c.stage);
         open(EVENT_OPEN_TASK);
         tap("C_Button_Go");

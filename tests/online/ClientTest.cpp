@@ -15,7 +15,8 @@ struct ClientTest : OnlineTest
     static std::vector<eHttpErrorCode> spendDiamond()
     {
         const auto results = std::make_shared<std::vector<eHttpErrorCode>>();
-        client().doConsumeDiamond(0, 1, false, [results](eHttpErrorCode error) { results->push_back(error); }, false);
+        client().doConsumeDiamond(
+            0, 1, false, [results](eHttpErrorCode error) { results->push_back(error); }, false);
         settle();
         return *results;
     }
@@ -112,9 +113,9 @@ TEST_F(ClientTest, AFailureReachesTheCallbackAndAnHttpErrorMovesToTheNextAddress
 TEST_F(ClientTest, AFailingStatusShowsItsTip)
 {
     signUp();
-    const std::vector<std::pair<int, std::vector<int>>> cases{{2, {7015}}, {4, {5}},     {5, {6}},   {6, {8}},   {7, {7}},
-                                                              {8, {10}},   {12, {7001}}, {13, {14}}, {14, {13}}, {17, {7029}},
-                                                              {1, {}},     {11, {}},     {500, {}}};
+    const std::vector<std::pair<int, std::vector<int>>> cases{
+        {2, {7015}}, {4, {5}},   {5, {6}},     {6, {8}}, {7, {7}}, {8, {10}}, {12, {7001}},
+        {13, {14}},  {14, {13}}, {17, {7029}}, {1, {}},  {11, {}}, {500, {}}};
     for (const auto& [status, tips] : cases) {
         messages.clear();
         server.queue(proto::BUY, static_cast<proto::Status>(status));
@@ -152,7 +153,8 @@ TEST_F(ClientTest, AnUnknownUserRegistersAnewButNeverInALoop)
 TEST_F(ClientTest, ARegistrationWithoutAUsableAccountChangesNothing)
 {
     run(1);
-    for (const auto& [userId, password] : {std::pair(0, "secret"), {-1, "secret"}, {1, ""}, {1, "12345678901234567890"}}) {
+    for (const auto& [userId, password] :
+         {std::pair(0, "secret"), {-1, "secret"}, {1, ""}, {1, "12345678901234567890"}}) {
         auto reply = registration();
         reply.mutable_headerresponse()->set_userid(userId);
         reply.set_pwd(password);

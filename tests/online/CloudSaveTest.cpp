@@ -107,8 +107,9 @@ TEST_F(CloudSaveTest, ACopyThatCannotBeRestoredWholeChangesNothingAndAdoptsNoAcc
     run(1);
     const std::string before = progress();
     std::vector<std::string> copies{"", std::string(32, 'x'), "short"};
-    for (const char* flaw : {"playerLv: 128", "goldNum: -1", "notPassLevelId: 40000", "selectHeroId: 70000", "battleSoldiers: 300",
-                             "lastRestoreVitTime: 9000000000000000000", "soldierInfo { soldierId: 3 soldierLv: 1 }"})
+    for (const char* flaw : {"playerLv: 128", "goldNum: -1", "notPassLevelId: 40000", "selectHeroId: 70000",
+                             "battleSoldiers: 300", "lastRestoreVitTime: 9000000000000000000",
+                             "soldierInfo { soldierId: 3 soldierLv: 1 }"})
         copies.push_back(forDownload(copyOf(VETERAN, flaw)));
 
     for (const std::string& data : copies) {

@@ -68,8 +68,9 @@ TEST_F(ImageDownloaderTest, ACorruptCacheFileIsDeleted)
 
 TEST_F(ImageDownloaderTest, AUrlCannotShapeThePathOrLeaveHttp)
 {
-    for (const char* url : {"http://localhost/a", "http://localhost/a.", "http://127.0.0.1/a", "http://localhost/a.b/c",
-                            "http://localhost/a.extension", "file:///etc/a.png", "ftp://localhost/a.png"})
+    for (const char* url :
+         {"http://localhost/a", "http://localhost/a.", "http://127.0.0.1/a", "http://localhost/a.b/c",
+          "http://localhost/a.extension", "file:///etc/a.png", "ftp://localhost/a.png"})
         EXPECT_FALSE(ImageDownloader::create(nullptr, url, {10, 10}, false)) << url;
     EXPECT_EQ(requestCount, 0);
 }

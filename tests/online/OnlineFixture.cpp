@@ -18,7 +18,8 @@ void loadTables()
         <Row ID="2003" Name="Chips" Price="4" ItemID="3,1" Content="40,7"/>
         <Row ID="2004" Name="Lopsided" Price="4" ItemID="3,1" Content="40"/>
         <Row ID="2008" Name="Daily" Price="1" ItemID="1" Content="5"/>)");
-    XMLReader::loadFromText<XmlInfo_Skin>(R"(<Row ID="1" ItemID="1" ItemCount="300"/> <Row ID="2" ItemID="3" ItemCount="2"/>)");
+    XMLReader::loadFromText<XmlInfo_Skin>(
+        R"(<Row ID="1" ItemID="1" ItemCount="300"/> <Row ID="2" ItemID="3" ItemCount="2"/>)");
     std::string items = R"(<Row ID="3"/>)";
     for (int hero = 1; hero <= 10; ++hero)
         items += fmt::format(R"(<Row ID="{}"/>)", fragmentItemOf(hero));

@@ -40,7 +40,8 @@ struct PurchaseTest : OnlineTest
 TEST_F(PurchaseTest, ADirectPaymentIsGrantedOnceToTheFirstTap)
 {
     std::vector<std::string> reports;
-    platform::setAnalyticsObserver([&](std::string_view, const Json& arguments) { reports.push_back(arguments.dump()); });
+    platform::setAnalyticsObserver(
+        [&](std::string_view, const Json& arguments) { reports.push_back(arguments.dump()); });
     std::vector<int> goldAtGrant;
     EXPECT_TRUE(client().doPay(GAME_CHARGE_SP, CHARGE_GIFT_GOLD, [&] {
         goldAtGrant.push_back(gameData().getGold());
@@ -72,7 +73,8 @@ TEST_F(PurchaseTest, AnUnpaidPurchaseGrantsNothingAndLetsTheNextStart)
     EXPECT_FALSE(KDJH::getInstance()->getIsCharging());
     settle();
 
-    EXPECT_THAT(heard(MSG_PAY_FAILED), ElementsAre(CHARGE_DAILY_GOLD, CHARGE_DAILY_GOLD, CHARGE_GIFT_EXP_ITEM));
+    EXPECT_THAT(heard(MSG_PAY_FAILED),
+                ElementsAre(CHARGE_DAILY_GOLD, CHARGE_DAILY_GOLD, CHARGE_GIFT_EXP_ITEM));
     EXPECT_EQ(gameData().getGold(), 0);
     EXPECT_THAT(payments.front(), testing::HasSubstr(R"("Price":10,)"));
     EXPECT_THAT(payments.back(), testing::HasSubstr(R"("Price":0,"ProductName":"")"));

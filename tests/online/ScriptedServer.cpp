@@ -9,8 +9,9 @@ ScriptedServer::ScriptedServer() : m_server(std::make_unique<httplib::Server>())
     m_server->Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
         proto::MailboxRequestProto opening;
         proto::parse(opening, request.body);
-        const auto [body, status] = answer({opening.headerrequest(), request.body, request.path,
-                                            request.get_param_value("checksum"), request.get_header_value("Content-Type")});
+        const auto [body, status] =
+            answer({opening.headerrequest(), request.body, request.path, request.get_param_value("checksum"),
+                    request.get_header_value("Content-Type")});
         response.status = status;
         response.set_content(body, proto::CONTENT_TYPE);
     });

@@ -100,12 +100,15 @@ TEST(Udp, TheServerAnswersAndLogsOnlyBoundedPlainText)
     ASSERT_TRUE(server);
     UdpLoop caller;
     bindLoopback(caller.getSocket(), SOCK_DGRAM);
-    caller.sendTo(Endpoint{LOOPBACK, server->getPort()}.toAddress().value(), "%s%n\n" + std::string(900, 'x'));
+    caller.sendTo(Endpoint{LOOPBACK, server->getPort()}.toAddress().value(),
+                  "%s%n\n" + std::string(900, 'x'));
     EXPECT_EQ(caller.receive().value().bytes, "UdpServer This is Server\n");
     server.reset();
 
     const std::string logged = testing::internal::GetCapturedStderr();
-    EXPECT_NE(logged.find("from client(127.0.0.1) %s%n\\x0a" + std::string(250, 'x') + "\n"), std::string::npos) << logged;
+    EXPECT_NE(logged.find("from client(127.0.0.1) %s%n\\x0a" + std::string(250, 'x') + "\n"),
+              std::string::npos)
+        << logged;
 }
 
 TEST(Udp, TheClientCallsItsDestinationAndStopsThoughNobodyAnswers)

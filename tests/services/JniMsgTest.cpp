@@ -48,7 +48,8 @@ TEST_F(JniMsgTest, MessagesAreCompactWithTheIdLast)
     JniMsg::SendMsg(JNI_MSG_STORAGE_DIR);
     JniMsg::SendMsg(JNI_MSG_PAY, Json::object({{"PayType", 1}, {"ProductName", "宝\"石"}}));
     JniMsg::SendMsg(JNI_MSG_PAY, Json::array());
-    EXPECT_THAT(sent, ElementsAre(R"({"JniMsgId":8025})", R"({"PayType":1,"ProductName":"宝\"石","JniMsgId":8032})"));
+    EXPECT_THAT(
+        sent, ElementsAre(R"({"JniMsgId":8025})", R"({"PayType":1,"ProductName":"宝\"石","JniMsgId":8032})"));
 }
 
 TEST_F(JniMsgTest, WithoutAHostThereIsNoAnswerButStillAnEcho)

@@ -82,7 +82,8 @@ TEST_F(BackpackTest, TheCountStaysBetweenOneAndWhatIsOwned)
     EXPECT_EQ(sellCount(), "3") << "two repeats, and no step on release";
     hold("C_Button_Add", 30);
     EXPECT_EQ(sellCount(), "5");
-    EXPECT_EQ(text("C_AtlasLabel_AllGold"), std::to_string(5 * XMLReader::row<XmlInfo_ItemInfo>(15)->getPrice()));
+    EXPECT_EQ(text("C_AtlasLabel_AllGold"),
+              std::to_string(5 * XMLReader::row<XmlInfo_ItemInfo>(15)->getPrice()));
     hold("C_Button_Cut", 30);
     EXPECT_EQ(sellCount(), "1");
 }

@@ -34,7 +34,8 @@ protected:
 
     std::string countdown() const
     {
-        return text("C_AtlasLabel_Hour") + ":" + text("C_AtlasLabel_Minute") + ":" + text("C_AtlasLabel_Seconds");
+        return text("C_AtlasLabel_Hour") + ":" + text("C_AtlasLabel_Minute") + ":" +
+               text("C_AtlasLabel_Seconds");
     }
     void runTheCountdownOut()
     {

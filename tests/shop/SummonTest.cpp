@@ -98,7 +98,8 @@ TEST_F(SummonTest, TenDrawsBringAHeroFragmentsAndDistinctItems)
     tap("C_Button_Get");
     ASSERT_TRUE(isShown("C_Panel_Get")) << "the reveal cannot be cut short";
     awaitReveal();
-    EXPECT_EQ(image("C_Image_Item1/C_Image_Icon"), fmt::format("Hero_Img_Avatar_{}.png", requests::ownedHeroes()[1]));
+    EXPECT_EQ(image("C_Image_Item1/C_Image_Icon"),
+              fmt::format("Hero_Img_Avatar_{}.png", requests::ownedHeroes()[1]));
     EXPECT_EQ(text("C_Image_Item2/C_AtlasLabel_Num"), "5");
     const engine::Vec2 slot = centre("C_Image_Item10");
     run("press {} {}", slot.x, slot.y);

@@ -27,7 +27,8 @@ protected:
 
     static int holding(int itemId)
     {
-        return isCounterItem(itemId) ? gameData().getConsumeNum(eConsumeType(itemId)) : requests::itemCount(itemId);
+        return isCounterItem(itemId) ? gameData().getConsumeNum(eConsumeType(itemId))
+                                     : requests::itemCount(itemId);
     }
 };
 
@@ -45,7 +46,8 @@ TEST_F(WheelTest, EachSpinStopsOnItsPrizeAndPaysIt)
         const int before = holding(prize.getItemID());
 
         waitFor("C_Panel_82");
-        const engine::Vec2 offset = centre("C_Image_Selected") - centre(fmt::format("Image_Item{}", position));
+        const engine::Vec2 offset =
+            centre("C_Image_Selected") - centre(fmt::format("Image_Item{}", position));
         EXPECT_LT(offset.length(), 2);
         EXPECT_EQ(image("C_Panel_82/C_Image_Item"), fmt::format("Image_Item_{}.png", prize.getItemID()));
         tap("C_Button_Sure");
@@ -90,7 +92,9 @@ TEST_F(WheelTest, SpinningAgainTakesThePrizeThatWasLeft)
     openWheel(200);
     tap("C_Button_CJ");
     waitFor("C_Panel_82");
-    BaseControl::running()->getChildByTag<BaseWidgetLayer>(TAG_UI_DRAW)->setWidgetVisible("C_Panel_82", false);
+    BaseControl::running()
+        ->getChildByTag<BaseWidgetLayer>(TAG_UI_DRAW)
+        ->setWidgetVisible("C_Panel_82", false);
     tap("C_Button_CJ");
     waitFor("C_Panel_82");
     tap("C_Button_Sure");

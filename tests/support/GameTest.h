@@ -15,8 +15,8 @@ namespace engine {
 void PrintTo(const Json& json, std::ostream* stream);
 } // namespace engine
 
-/// The whole game on the built content, in a temporary directory and under the driver. The game's own classes can
-/// be called alongside. A test fails if the game logs a failed assertion or something missing.
+/// The whole game on the built content, in a temporary directory and under the driver. The game's own classes
+/// can be called alongside. A test fails if the game logs a failed assertion or something missing.
 ///
 /// The game's singletons allow one start in a process: run tests through ctest, or one by one.
 class GameTest : public testing::Test
@@ -31,8 +31,8 @@ protected:
     void start();
     /// Launches it as for a player who has been through the guide, and runs it until the menus are up.
     void startInMenus();
-    /// Plays a whole run on the same directory, from a start to a normal exit, in a child process, and gives what
-    /// `play` returns. Call it before this process starts the game.
+    /// Plays a whole run on the same directory, from a start to a normal exit, in a child process, and gives
+    /// what `play` returns. Call it before this process starts the game.
     Json earlierRun(const std::function<Json()>& play);
 
     /// Runs a driver command, which must be accepted, and gives its reply: `run("event {} {}", EVENT_X, 3)`.

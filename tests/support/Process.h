@@ -15,8 +15,8 @@ class Process
 public:
     explicit Process(const std::string& command, std::string_view input = {})
     {
-        const std::string line = "exec " + command + " <" + m_streams.write("in", input) + " >" + m_streams.path("out") +
-                                 " 2>" + m_streams.path("err");
+        const std::string line = "exec " + command + " <" + m_streams.write("in", input) + " >" +
+                                 m_streams.path("out") + " 2>" + m_streams.path("err");
         m_id = fork();
         if (m_id == 0) {
             prctl(PR_SET_PDEATHSIG, SIGTERM);

@@ -11,7 +11,10 @@ namespace driver {
 class Arguments
 {
 public:
-    explicit Arguments(std::string_view text) : m_text(text.substr(0, text.find_last_not_of(BLANKS) + 1)) { skip(0); }
+    explicit Arguments(std::string_view text) : m_text(text.substr(0, text.find_last_not_of(BLANKS) + 1))
+    {
+        skip(0);
+    }
 
     bool isEmpty() const { return m_text.empty(); }
 
@@ -45,7 +48,10 @@ private:
     static constexpr std::string_view BLANKS = " \t\r";
 
     std::string_view peekWord() const { return m_text.substr(0, m_text.find_first_of(BLANKS)); }
-    void skip(std::size_t count) { m_text.remove_prefix(std::min(m_text.find_first_not_of(BLANKS, count), m_text.size())); }
+    void skip(std::size_t count)
+    {
+        m_text.remove_prefix(std::min(m_text.find_first_not_of(BLANKS, count), m_text.size()));
+    }
 
     std::string_view m_text;
 };

@@ -71,7 +71,8 @@ Reply tap(Driver& driver, Arguments& arguments)
 
 Reply press(Driver& driver, Arguments& arguments)
 {
-    return driver.isPressing() ? refuse("the finger is down already") : touch(driver, arguments, &Driver::press);
+    return driver.isPressing() ? refuse("the finger is down already")
+                               : touch(driver, arguments, &Driver::press);
 }
 
 Reply move(Driver& driver, Arguments& arguments)

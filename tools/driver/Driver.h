@@ -28,7 +28,8 @@ struct Options : platform::GameOptions
 /// The real game without a window, run frame by frame. Only the clock, the speaker and the host's answers are
 /// scripted, and every thread is waited for between frames, so the same commands always do the same.
 ///
-/// A process can start one; destroying it is a normal exit of the game. Points are frame pixels from the top left.
+/// A process can start one; destroying it is a normal exit of the game. Points are frame pixels from the top
+/// left.
 class Driver
 {
 public:

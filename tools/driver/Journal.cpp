@@ -17,10 +17,13 @@ Journal::Journal() : m_busObserver(make<Ref>())
 {
     NotificationCenter::instance().addObserver(m_busObserver, ZQ_Game::GAME_MESSAGE_KEY, [this](Ref* object) {
         if (const auto* message = dynamic_cast<ZQ_Game::MsgData*>(object))
-            record(Json::object(
-                {{"kind", "message"}, {"type", static_cast<int>(message->getType())}, {"param", message->getParam()}}));
+            record(Json::object({{"kind", "message"},
+                                 {"type", static_cast<int>(message->getType())},
+                                 {"param", message->getParam()}}));
     });
-    audio::setObserver([this](std::string_view file) { record(Json::object({{"kind", "sound"}, {"file", file}})); });
+    audio::setObserver([this](std::string_view file) {
+        record(Json::object({{"kind", "sound"}, {"file", file}}));
+    });
     platform::setAnalyticsObserver([this](std::string_view call, const Json& arguments) {
         record(Json::object({{"kind", "analytics"}, {"call", call}, {"args", arguments}}));
     });

@@ -18,8 +18,8 @@ public:
 
     /// `entry` is an object whose member "kind" says what it is. Any thread may call this.
     void record(engine::Json entry);
-    /// Appends what other threads have recorded. Called while they are idle, it makes the order independent of
-    /// their timing.
+    /// Appends what other threads have recorded. Called while they are idle, it makes the order independent
+    /// of their timing.
     void collectFromOtherThreads();
 
     /// What has happened since the last call.

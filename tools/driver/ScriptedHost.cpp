@@ -19,7 +19,8 @@ void ScriptedHost::send(std::string_view message)
 
 void ScriptedHost::onMessage(eJniMsgId id, const Json& message)
 {
-    m_journal.record(Json::object({{"kind", "java"}, {"json", message.dump()}, {"id", static_cast<int>(id)}}));
+    m_journal.record(
+        Json::object({{"kind", "java"}, {"json", message.dump()}, {"id", static_cast<int>(id)}}));
     if (id == JNI_MSG_PAY)
         m_payment = message;
 }

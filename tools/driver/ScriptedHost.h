@@ -10,7 +10,9 @@ class Journal;
 class ScriptedHost final : public platform::DesktopHost
 {
 public:
-    ScriptedHost(const platform::GameOptions& options, Journal& journal) : DesktopHost(options), m_journal(journal) {}
+    ScriptedHost(const platform::GameOptions& options, Journal& journal)
+        : DesktopHost(options), m_journal(journal)
+    {}
 
     /// Hands the game a message, well formed or not. One that reports a payment as made is first reported to
     /// the server.

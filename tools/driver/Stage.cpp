@@ -98,7 +98,8 @@ bool matches(const ShownWidget& shown, std::string_view wanted)
 
 bool ShownWidget::isTappable() const
 {
-    return isInView && Input::instance().findTouchTarget(Director::instance().frameToWorld(centre())) == widget;
+    return isInView &&
+           Input::instance().findTouchTarget(Director::instance().frameToWorld(centre())) == widget;
 }
 
 Rect frameRect()
@@ -144,7 +145,8 @@ std::optional<ShownWidget> findWidget(std::string_view path)
     const std::vector<ShownWidget> found = findWidgets(path);
     if (found.empty())
         return std::nullopt;
-    const auto inView = std::find_if(found.rbegin(), found.rend(), [](const ShownWidget& shown) { return shown.isInView; });
+    const auto inView =
+        std::find_if(found.rbegin(), found.rend(), [](const ShownWidget& shown) { return shown.isInView; });
     return inView != found.rend() ? *inView : found.back();
 }
 

@@ -39,8 +39,8 @@ bool hasLayer(std::string_view className);
 
 /// In drawing order.
 std::vector<ShownWidget> shownWidgets();
-/// Those that `path` matches, in drawing order. It is names joined by '/', each looked for below the one before;
-/// the first may be the class of the widget's layer.
+/// Those that `path` matches, in drawing order. It is names joined by '/', each looked for below the one
+/// before; the first may be the class of the widget's layer.
 std::vector<ShownWidget> findWidgets(std::string_view path);
 /// The topmost match, preferring one that is in view.
 std::optional<ShownWidget> findWidget(std::string_view path);

@@ -9,10 +9,13 @@ int main(int argc, char** argv)
 {
     driver::Options options;
     platform::CommandLine commandLine(
-        "tobrel-driver", "Plays Tobrel without a window, from commands on standard input. See docs/driver.md.", options);
+        "tobrel-driver",
+        "Plays Tobrel without a window, from commands on standard input. See docs/driver.md.", options);
     commandLine.requireDataDirectory();
-    commandLine.addNumber("--seed", options.seed, std::numeric_limits<std::uint32_t>::max(), "For the random generator");
-    commandLine.addNumber("--time", options.time, driver::LATEST_TIME, "The wall clock at the start, in Unix seconds");
+    commandLine.addNumber("--seed", options.seed, std::numeric_limits<std::uint32_t>::max(),
+                          "For the random generator");
+    commandLine.addNumber("--time", options.time, driver::LATEST_TIME,
+                          "The wall clock at the start, in Unix seconds");
     if (const std::optional<int> status = commandLine.parse(argc, argv))
         return *status;
 

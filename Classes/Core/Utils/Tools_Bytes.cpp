@@ -1,5 +1,5 @@
-#include "Classes/Core/Utils/Scrambler.h"
 #include "Classes/Core/Prelude.h"
+#include "Classes/Core/Utils/Scrambler.h"
 #include "Classes/Core/Utils/Tools.h"
 #include "engine/io/Files.h"
 
@@ -8,7 +8,6 @@
 
 namespace ZQ_Game::Tools {
 namespace {
-
 
 int digitValue(char digit)
 {

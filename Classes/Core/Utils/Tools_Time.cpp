@@ -6,7 +6,6 @@
 namespace ZQ_Game::Tools {
 namespace {
 
-
 std::int64_t orNow(std::int64_t seconds)
 {
     return seconds > 0 ? seconds : getCurrentDate_long();

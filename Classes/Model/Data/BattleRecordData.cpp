@@ -24,9 +24,8 @@ bool BattleRecordData::handleDataRequest(eDataReqId id, Ref* in, Ref** out)
     case REQ_BATTLE_INFO: return withInt(in, [&](int stage) { answer(out, info(stage)); });
     case REQ_BATTLE_ENDLESS_BEST: return answer(out, cell(STAGE_ENDLESS, BUILDINGS));
     case REQ_BATTLE_SAVE:
-        return with<ChangeBattleInfoReq>(in, [&](const auto& result) {
-            save(result, result.getDekaronNum(), result.getDekaronDayNum());
-        });
+        return with<ChangeBattleInfoReq>(
+            in, [&](const auto& result) { save(result, result.getDekaronNum(), result.getDekaronDayNum()); });
     case REQ_BATTLE_RECORD:
         return with<ChangeBattleInfoReq>(in, [&](const auto& result) {
             save(result, saturatingAdd(attemptsToday(result.getBattleId()), 1), Tools::today());

@@ -44,7 +44,8 @@ void IData::load()
     if (!database().tableIsExist(m_table) && database().getLastResult() == 0)
         createTable();
     m_rows = database().getDataInfo("select * from " + m_table);
-    m_loadedRevision = database().getLastResult() == 0 ? std::optional(database().getRevision()) : std::nullopt;
+    m_loadedRevision =
+        database().getLastResult() == 0 ? std::optional(database().getRevision()) : std::nullopt;
     for (std::vector<std::string>& row : m_rows)
         row.resize(m_columns.size());
 }
@@ -113,7 +114,8 @@ void IData::update(int key, const Changes& changes)
         values.push_back(value);
     }
     values.emplace_back(key);
-    database().exeSql(fmt::format("update {} set {} where {} = ?", m_table, assignments, m_columns.front()), values);
+    database().exeSql(fmt::format("update {} set {} where {} = ?", m_table, assignments, m_columns.front()),
+                      values);
 }
 
 void IData::erase(int key)

@@ -18,12 +18,14 @@ ItemData::ItemData() : IData("ItemData", {"itemId", "itemNum"}) {}
 bool ItemData::handleDataRequest(eDataReqId id, Ref* in, Ref** out)
 {
     const auto withItems = [in](auto handler) {
-        return with<ChangeItemDataReq>(in, [&](const auto& items) { handler(items.getItemId(), items.getItemNum()); });
+        return with<ChangeItemDataReq>(
+            in, [&](const auto& items) { handler(items.getItemId(), items.getItemNum()); });
     };
     switch (id) {
     case REQ_ITEM_COUNT: return withInt(in, [&](int itemId) { answer(out, cell(itemId, COUNT)); });
     case REQ_ITEM_ADD: return withItems([&](int itemId, int count) { add(itemId, count); });
-    case REQ_ITEM_USE: return withItems([&](int itemId, int count) { answer(out, use(itemId, count) ? 1 : 0); });
+    case REQ_ITEM_USE:
+        return withItems([&](int itemId, int count) { answer(out, use(itemId, count) ? 1 : 0); });
     case REQ_ITEM_SELL: return withItems([&](int itemId, int count) { sell(itemId, count); });
     case REQ_ITEM_LIST_ALL: return answer(out, list(INT_MIN, INT_MAX));
     case REQ_ITEM_LIST_DEBRIS: return answer(out, list(ITEM_FRAGMENT_BASE + 1, INT_MAX));

@@ -25,7 +25,8 @@ bool SoldierData::handleDataRequest(eDataReqId id, Ref* in, Ref** out)
     case REQ_SOLDIER_UNLOCK: return withInt(in, [&](int soldier) { unlock(soldier); });
     case REQ_SOLDIER_ADD: return withInt(in, [&](int soldier) { add(soldier); });
     case REQ_SOLDIER_LEVEL_UP: return withInt(in, [&](int soldier) { answer(out, levelUp(soldier)); });
-    case REQ_SOLDIER_OWNED: return withInt(in, [&](int soldier) { answer(out, Bool::create(owns(soldier))); });
+    case REQ_SOLDIER_OWNED:
+        return withInt(in, [&](int soldier) { answer(out, Bool::create(owns(soldier))); });
     case REQ_SOLDIER_LEVEL: return withInt(in, [&](int soldier) { answer(out, cell(soldier, LEVEL)); });
     case REQ_SOLDIER_LEVEL_UP_PRICE:
         return withInt(in, [&](int soldier) {

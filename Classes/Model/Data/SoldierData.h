@@ -10,7 +10,8 @@ class SoldierData final : public IData
 public:
     SoldierData();
 
-    /// The price of the next level: 0 at level 0, GameData::TOP_LEVEL at the top, nothing for an unknown soldier.
+    /// The price of the next level: 0 at level 0, GameData::TOP_LEVEL at the top, nothing for an unknown
+    /// soldier.
     static std::optional<int> getSoldierLvUpGold(int soldierId, int level);
 
 private:

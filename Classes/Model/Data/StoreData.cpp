@@ -32,8 +32,8 @@ void grantUnsold(const std::vector<std::string>& shop)
 } // namespace
 
 StoreData::StoreData()
-    : IData("StoreData", {"Id1", "Id2", "Id3", "Id4", "Id5", "Id6", "Sell1", "Sell2", "Sell3", "Sell4", "Sell5",
-                          "Sell6", "refreshTime text"})
+    : IData("StoreData", {"Id1", "Id2", "Id3", "Id4", "Id5", "Id6", "Sell1", "Sell2", "Sell3", "Sell4",
+                          "Sell5", "Sell6", "refreshTime text"})
 {}
 
 SqlValues StoreData::defaultRow() const
@@ -89,10 +89,12 @@ void StoreData::refresh(const std::string& timeAndPaid)
     log::check(gameData().getGameConfigInfo() != nullptr);
 
     const std::size_t comma = timeAndPaid.find(',');
-    const bool paid = comma != std::string::npos && timeAndPaid.substr(comma + 1) == "1" && !shop[REFRESH_TIME].empty();
+    const bool paid =
+        comma != std::string::npos && timeAndPaid.substr(comma + 1) == "1" && !shop[REFRESH_TIME].empty();
     if (paid) {
         afterCommit([] {
-            platform::TDCCTalkingDataGA::onEvent("刷新小商店", {{"Price", std::to_string(chargePrice(CHARGE_STORE_REFRESH))}});
+            platform::TDCCTalkingDataGA::onEvent(
+                "刷新小商店", {{"Price", std::to_string(chargePrice(CHARGE_STORE_REFRESH))}});
         });
         grantUnsold(shop);
     }

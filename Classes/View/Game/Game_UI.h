@@ -15,8 +15,6 @@ class Gauge;
 
 namespace ZQ_Game {
 
-
-
 /// The battle's display: the buttons that walk the hero, call soldiers and cast skills, the bars, the clock
 /// and the counters, and the offer of a revive. It turns taps into events for the battle's control.
 class Game_UI final : public Screen<Game_UI>

@@ -92,7 +92,8 @@ Game_UI::Meter Game_UI::makeMeter(std::string_view name, int maximum)
 {
     auto* bar = findWidget<ui::Gauge>(name);
     setTextAtlas(bar, "C_AtlasLabel_Energy2", maximum);
-    return {bar, findWidget<ui::Digits>(bar, "C_AtlasLabel_Energy1"), findWidget(bar, "C_Image_Hint"), maximum};
+    return {bar, findWidget<ui::Digits>(bar, "C_AtlasLabel_Energy1"), findWidget(bar, "C_Image_Hint"),
+            maximum};
 }
 
 void Game_UI::initSquad()

@@ -38,7 +38,7 @@ void UI_Activity::onCellTouched(int row)
     setText({DETAILS, "C_Label_Desc"}, activity.content());
     showDownload(findWidget({DETAILS, "C_Image_Pic"}), activity.picurl());
     setWidgetVisible({DETAILS, "C_Button_Buy"}, activity.type() != 0);
-    for (int index = 0; Widget* shown : m_list.getRows())
+    for (int index = 0; Widget * shown : m_list.getRows())
         setWidgetVisible(shown, "Image_Selected", index++ == row);
 }
 

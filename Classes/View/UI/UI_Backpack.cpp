@@ -39,13 +39,15 @@ struct Tab
 constexpr std::array TABS{
     Tab{REQ_ITEM_LIST_ALL, "C_Button_All", requests::allItems, LAST_CURRENCY, UNBOUNDED},
     Tab{REQ_ITEM_LIST_DEBRIS, "C_Button_Puzzle", requests::fragmentItems, ITEM_FRAGMENT_BASE, UNBOUNDED},
-    Tab{REQ_ITEM_LIST_MATERIAL, "C_Button_Material", requests::materialItems, ITEM_MATERIAL_BASE, ITEM_FRAGMENT_BASE},
+    Tab{REQ_ITEM_LIST_MATERIAL, "C_Button_Material", requests::materialItems, ITEM_MATERIAL_BASE,
+        ITEM_FRAGMENT_BASE},
     Tab{REQ_ITEM_LIST_OTHER, "C_Button_Other", requests::otherItems, LAST_CURRENCY, ITEM_MATERIAL_BASE},
 };
 
 const Tab* findTab(int request)
 {
-    const auto* tab = std::find_if(TABS.begin(), TABS.end(), [&](const Tab& each) { return each.request == request; });
+    const auto* tab =
+        std::find_if(TABS.begin(), TABS.end(), [&](const Tab& each) { return each.request == request; });
     return tab == TABS.end() ? nullptr : tab;
 }
 
@@ -61,7 +63,8 @@ void UI_Backpack::onInitFinish()
     showBagList(REQ_ITEM_LIST_ALL);
 
     for (const Tab& tab : TABS)
-        bindTouchEventListener(tab.button, [this, request = tab.request] { showBagList(request); }, SOUND_BUTTON_SELECT);
+        bindTouchEventListener(
+            tab.button, [this, request = tab.request] { showBagList(request); }, SOUND_BUTTON_SELECT);
     bindHoldToRepeat(findWidget("C_Image_Sell/C_Button_Add"), [this] { updateAutoSell(1); });
     bindHoldToRepeat(findWidget("C_Image_Sell/C_Button_Cut"), [this] { updateAutoSell(-1); });
     bindTouchEventListener("C_Image_Sell/C_Button_State", [this] { sell(); });

@@ -47,13 +47,16 @@ Deal nextDeal(bool gold)
         return {};
     const int count = purchasesToday(gold);
     if (gold)
-        return {prices->getGold(), prices->getGoldPrice() + prices->getGoldPrizeAdd() * count, vip->getGoldTime() - count};
-    return {prices->getFood(), prices->getFoodPrize() + prices->getFoodPrizeAdd() * count, vip->getFoodTime() - count};
+        return {prices->getGold(), prices->getGoldPrice() + prices->getGoldPrizeAdd() * count,
+                vip->getGoldTime() - count};
+    return {prices->getFood(), prices->getFoodPrize() + prices->getFoodPrizeAdd() * count,
+            vip->getFoodTime() - count};
 }
 
 void deliver(bool gold, const Deal& deal)
 {
-    platform::TDCCTalkingDataGA::onEvent(gold ? "点石成金" : "购买体力", {{"Price", std::to_string(deal.price)}});
+    platform::TDCCTalkingDataGA::onEvent(gold ? "点石成金" : "购买体力",
+                                         {{"Price", std::to_string(deal.price)}});
     SoundHelper::getInstance()->playEff(SOUND_GAME_GOLD);
     gameData().addConsume(gold ? CONSUME_GOLD : CONSUME_VITALITY, deal.amount);
     gameData().setBuyGoldFoodDateForNew(countField(gold), purchasesToday(gold) + 1);

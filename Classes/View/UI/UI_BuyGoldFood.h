@@ -4,8 +4,8 @@
 
 namespace ZQ_Game {
 
-/// Sells gold (when its parameter is CONSUME_GOLD) or vitality for diamonds. The price rises with each purchase
-/// of the day, and the VIP level limits their number. Nothing in the game opens it.
+/// Sells gold (when its parameter is CONSUME_GOLD) or vitality for diamonds. The price rises with each
+/// purchase of the day, and the VIP level limits their number. Nothing in the game opens it.
 class UI_BuyGoldFood final : public Screen<UI_BuyGoldFood>
 {
 public:

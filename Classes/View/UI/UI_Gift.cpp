@@ -5,7 +5,6 @@
 #include "Classes/Core/Utils/KDJniHelper/KDJH.h"
 #include "Classes/Model/GameData.h"
 #include "Classes/Model/PlatformModel.h"
-#include "Classes/Model/PlatformModel.h"
 #include "Classes/View/Common/Controls.h"
 #include "Classes/View/Common/Items.h"
 #include "protocol/Messages.h"

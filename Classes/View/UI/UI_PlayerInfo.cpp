@@ -48,14 +48,16 @@ void UI_PlayerInfo::addNameBox()
 void UI_PlayerInfo::bindButtons()
 {
     bindTouchEventListener("C_Button_On", [] { gameData().setMusicOpen(!gameData().getMusicOpen()); });
-    bindTouchEventListener("C_Button_On1", [] { gameData().setSoundEffectOpen(!gameData().getSoundEffectOpen()); });
+    bindTouchEventListener("C_Button_On1",
+                           [] { gameData().setSoundEffectOpen(!gameData().getSoundEffectOpen()); });
     bindTouchEventListener("C_Button_BindQQ", [] { JniMsg::SendMsg(JNI_MSG_WX_LOGIN); });
     bindTouchEventListener("C_Button_Exit", [] { JniMsg::SendMsg(JNI_MSG_EXIT_DIALOG); });
     bindTouchEventListener("C_Button_About", [this] {
         setWidgetVisible("C_Panel_About", true);
         playActionByName("Animation0");
     });
-    bindTouchEventListener("C_Panel_About/C_Button_Close", [this] { setWidgetVisible("C_Panel_About", false); });
+    bindTouchEventListener("C_Panel_About/C_Button_Close",
+                           [this] { setWidgetVisible("C_Panel_About", false); });
 }
 
 void UI_PlayerInfo::initUiInfo()

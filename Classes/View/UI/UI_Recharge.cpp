@@ -44,7 +44,8 @@ void UI_Recharge::initRecharge()
 {
     const std::vector<proto::ChargePoint>& offers = Ht2pHp::getInstance()->getCurChargePoint();
     for (int index = 0; index < PANEL_COUNT; ++index) {
-        const bool offered = index < std::ssize(offers) && offers[index].has_id() && offers[index].items_size() > 0;
+        const bool offered =
+            index < std::ssize(offers) && offers[index].has_id() && offers[index].items_size() > 0;
         setWidgetVisible(offerPanel(index), offered);
         if (offered)
             showOffer(index, offers[index]);
@@ -73,8 +74,9 @@ bool UI_Recharge::handleMsg(MsgData* msg)
     if (msg->getType() != MSG_PAY_SUCCESS)
         return false;
     const std::vector<proto::ChargePoint>& offers = Ht2pHp::getInstance()->getCurChargePoint();
-    const auto paid = std::find_if(offers.begin(), offers.end(),
-                                   [msg](const proto::ChargePoint& offer) { return offer.id() == msg->getParam(); });
+    const auto paid = std::find_if(offers.begin(), offers.end(), [msg](const proto::ChargePoint& offer) {
+        return offer.id() == msg->getParam();
+    });
     if (paid != offers.end())
         doRecharge(static_cast<int>(paid - offers.begin()), paid->price());
     return true;
@@ -114,7 +116,8 @@ void UI_Recharge::setVipInfo(bool animated)
     const int level = gameData().getPlayerVipLv(&threshold, animated ? std::max(money, 1) : money);
     setTextAtlas("C_AtlasLabel_Viplevel", level);
     setSliderPercent("C_Slider_VipEXP",
-                     money < threshold ? static_cast<int>(m_shownMoney * 100 / static_cast<float>(threshold)) : 100);
+                     money < threshold ? static_cast<int>(m_shownMoney * 100 / static_cast<float>(threshold))
+                                       : 100);
     setTextAtlasCustom("C_Slider_VipEXP", {DIGITAL_LABEL_NUM2}, money, threshold, TEXT_LAYOUT_CENTERED);
 }
 

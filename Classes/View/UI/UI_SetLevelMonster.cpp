@@ -21,8 +21,9 @@ constexpr float TIP_SECONDS = 2;
 constexpr std::string_view MONSTER_LIST = "C_ScrollView_Monster";
 
 constexpr std::array TIP_TEXTS = {
-    "读取失败，输入正确ID",     "保存失败，输入正确ID",     "插入失败，请选择怪物",     "叠加失败，请选择波次",
-    "上移失败，请选择正确波次", "下移失败，请选择正确波次", "删除失败，请选择正确波次",
+    "读取失败，输入正确ID",     "保存失败，输入正确ID",     "插入失败，请选择怪物",
+    "叠加失败，请选择波次",     "上移失败，请选择正确波次", "下移失败，请选择正确波次",
+    "删除失败，请选择正确波次",
 };
 
 void showMonsterIcon(BaseWidgetLayer& screen, BaseWidgetLayer::Where button, int id)
@@ -108,7 +109,8 @@ void UI_SetLevelMonster::InitMonsterIconList()
         Widget* button = index == 0 ? pattern : pattern->clone();
         const int column = index % ICON_COLUMNS;
         const int line = index / ICON_COLUMNS;
-        button->setPosition(first + Vec2{static_cast<float>(column) * pitch.x, static_cast<float>(-line) * pitch.y});
+        button->setPosition(first +
+                            Vec2{static_cast<float>(column) * pitch.x, static_cast<float>(-line) * pitch.y});
         showMonsterIcon(*this, button, id);
         bindTouchEventListener(button, [this, id] { selectMonster(id); });
         if (index++ > 0)
@@ -140,7 +142,8 @@ void UI_SetLevelMonster::TouchToReadXml()
 
 void UI_SetLevelMonster::TouchToSaveXml()
 {
-    const WavePlan plan{GetSelectWaveStringValue(NO_ROW), GetStarInterval(), GetMinInterval(), GetReduceInterval()};
+    const WavePlan plan{GetSelectWaveStringValue(NO_ROW), GetStarInterval(), GetMinInterval(),
+                        GetReduceInterval()};
     if (GetWaveId() <= 0 || !WriteToMxl(GetWaveId(), plan))
         ShowTips(TIPS_SAVE_FAILED);
 }

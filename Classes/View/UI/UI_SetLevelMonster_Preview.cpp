@@ -43,7 +43,8 @@ void UI_SetLevelMonster::updateAppearMonsterCD()
         return;
     ShowMonsterEffect(m_previewsAll ? m_nextPreviewRow : m_selectedRow);
     if (m_previewsAll && m_nextPreviewRow + 1 < rowCount()) {
-        const int shortened = saturate(GetStarInterval() - std::int64_t{m_nextPreviewRow} * GetReduceInterval());
+        const int shortened =
+            saturate(GetStarInterval() - std::int64_t{m_nextPreviewRow} * GetReduceInterval());
         // With no frames to wait, the next wave would never come.
         m_framesToNextWave = std::max({shortened, GetMinInterval(), 1});
         ++m_nextPreviewRow;

@@ -67,8 +67,9 @@ void UI_Store::bindRefreshButton()
     setWidgetVisible("C_Button_Reload_B", !variantA);
     if (const std::optional<int> price = Ht2pHp::getInstance()->getChargePrice(CHARGE_STORE_REFRESH))
         setTextAtlas("C_Button_Reload_A/C_AtlasLabel_RMB", *price);
-    bindTouchEventListener(variantA ? "C_Button_Reload_A" : "C_Button_Reload_B",
-                           [] { Ht2pHp::getInstance()->doPay(GAME_CHARGE_SP, CHARGE_STORE_REFRESH, buyOut()); });
+    bindTouchEventListener(variantA ? "C_Button_Reload_A" : "C_Button_Reload_B", [] {
+        Ht2pHp::getInstance()->doPay(GAME_CHARGE_SP, CHARGE_STORE_REFRESH, buyOut());
+    });
 }
 
 void UI_Store::bindDialogs()
@@ -79,8 +80,8 @@ void UI_Store::bindDialogs()
     });
     bindTouchEventListener("C_Panel_Reload/C_Button_Buy", [this] {
         Ref* answer = nullptr;
-        gameData().sendDataRequest(REQ_STORE_REFRESH,
-                                   String::create(fmt::format("{},1", Tools::getCurrentDate_long())), &answer);
+        gameData().sendDataRequest(
+            REQ_STORE_REFRESH, String::create(fmt::format("{},1", Tools::getCurrentDate_long())), &answer);
         if (const auto* accepted = dynamic_cast<Integer*>(answer); accepted && accepted->getValue() == 0) {
             closeDialog();
             sendEvent(EVENT_OPEN_RECHARGE);
@@ -131,7 +132,8 @@ void UI_Store::update(float dt)
         onRestocked();
     }
     const int left = static_cast<int>(refreshPeriod() - m_intoTime);
-    setShowTime(left / SECONDS_PER_HOUR, left % SECONDS_PER_HOUR / SECONDS_PER_MINUTE, left % SECONDS_PER_MINUTE);
+    setShowTime(left / SECONDS_PER_HOUR, left % SECONDS_PER_HOUR / SECONDS_PER_MINUTE,
+                left % SECONDS_PER_MINUTE);
 }
 
 void UI_Store::onRestocked()
@@ -160,7 +162,8 @@ void UI_Store::showSlot(int slot, int groupId, bool sold)
 {
     Widget* cell = slotWidget(slot);
     const auto* offer = XMLReader::row<XmlInfo_ItemGroup>(groupId);
-    const bool stocked = offer && showItem(*this, cell, offer->getItemID(), offer->getShopCount(), "C_Image_Item");
+    const bool stocked =
+        offer && showItem(*this, cell, offer->getItemID(), offer->getShopCount(), "C_Image_Item");
     setWidgetVisible(cell, stocked);
     if (!stocked)
         return;

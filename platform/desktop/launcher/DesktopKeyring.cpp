@@ -47,8 +47,8 @@ private:
 const SecretSchema* schema()
 {
     static const SecretSchema* instance =
-        secret_schema_new("org.tobrel.Credential", SECRET_SCHEMA_NONE, "directory", SECRET_SCHEMA_ATTRIBUTE_STRING, "name",
-                          SECRET_SCHEMA_ATTRIBUTE_STRING, nullptr);
+        secret_schema_new("org.tobrel.Credential", SECRET_SCHEMA_NONE, "directory",
+                          SECRET_SCHEMA_ATTRIBUTE_STRING, "name", SECRET_SCHEMA_ATTRIBUTE_STRING, nullptr);
     return instance;
 }
 
@@ -70,7 +70,8 @@ bool hasUserBus()
 
 bool connect()
 {
-    auto* service = secret_service_get_sync(SECRET_SERVICE_OPEN_SESSION, Deadline(CONNECT_PATIENCE).get(), nullptr);
+    auto* service =
+        secret_service_get_sync(SECRET_SERVICE_OPEN_SESSION, Deadline(CONNECT_PATIENCE).get(), nullptr);
     if (service)
         g_object_unref(service);
     return service != nullptr;
@@ -83,8 +84,8 @@ std::optional<std::string> DesktopKeyring::load(std::string_view name)
     if (!isAvailable())
         return std::nullopt;
     const std::unique_ptr<gchar, decltype(&secret_password_free)> secret(
-        secret_password_lookup_sync(schema(), Deadline(UNLOCK_PATIENCE).get(), nullptr, "directory", directoryKey().c_str(),
-                                    "name", std::string(name).c_str(), nullptr),
+        secret_password_lookup_sync(schema(), Deadline(UNLOCK_PATIENCE).get(), nullptr, "directory",
+                                    directoryKey().c_str(), "name", std::string(name).c_str(), nullptr),
         secret_password_free);
     return secret ? std::optional<std::string>(secret.get()) : std::nullopt;
 }
@@ -92,9 +93,10 @@ std::optional<std::string> DesktopKeyring::load(std::string_view name)
 bool DesktopKeyring::store(std::string_view name, std::string_view secret)
 {
     return isAvailable() &&
-           secret_password_store_sync(schema(), SECRET_COLLECTION_DEFAULT, "Tobrel account", std::string(secret).c_str(),
-                                      Deadline(UNLOCK_PATIENCE).get(), nullptr, "directory", directoryKey().c_str(),
-                                      "name", std::string(name).c_str(), nullptr);
+           secret_password_store_sync(schema(), SECRET_COLLECTION_DEFAULT, "Tobrel account",
+                                      std::string(secret).c_str(), Deadline(UNLOCK_PATIENCE).get(), nullptr,
+                                      "directory", directoryKey().c_str(), "name", std::string(name).c_str(),
+                                      nullptr);
 }
 
 bool DesktopKeyring::isAvailable()

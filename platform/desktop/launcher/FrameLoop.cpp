@@ -76,7 +76,8 @@ void runFrames(Window& window, WindowHost& host)
     Clock::time_point previous = Clock::now();
     Clock::time_point due = previous;
     while (!director.hasEnded()) {
-        const auto interval = std::chrono::duration_cast<Clock::duration>(Seconds(director.getFrameInterval()));
+        const auto interval =
+            std::chrono::duration_cast<Clock::duration>(Seconds(director.getFrameInterval()));
         if (waitWhileInterrupted(window, host)) {
             due = Clock::now();
             previous = due - interval;

@@ -34,33 +34,38 @@ void WindowHost::onMessage(eJniMsgId id, const Json& message)
     case JNI_MSG_EXIT_DIALOG: askToExit(); break;
     case JNI_MSG_PAY: askToPay(message); break;
     case JNI_MSG_WX_LOGIN: askToAuthorise(); break;
-    case JNI_MSG_SCREEN_SHARE: log::info("host", "the picture to share is {}", message["FilePath"].stringOr()); break;
+    case JNI_MSG_SCREEN_SHARE:
+        log::info("host", "the picture to share is {}", message["FilePath"].stringOr());
+        break;
     default: break;
     }
 }
 
 void WindowHost::askToExit()
 {
-    m_questions.push_back({"Leave Tobrel?", "Your progress is saved.", "Leave", "Stay",
-                           [](bool agreed) { reply(JNI_MSG_EXIT_RESULT, Json::object({{"Result", agreed}})); }});
+    m_questions.push_back({"Leave Tobrel?", "Your progress is saved.", "Leave", "Stay", [](bool agreed) {
+                               reply(JNI_MSG_EXIT_RESULT, Json::object({{"Result", agreed}}));
+                           }});
 }
 
 void WindowHost::askToPay(const Json& payment)
 {
     const std::string product = payment["ProductName"].stringOr();
-    const std::string text = fmt::format("Listed at ¥{:.2f}, but this is a pretend payment.\nNo money is charged.",
-                                         payment["Price"].intOr() / 100.0);
-    m_questions.push_back({product.empty() ? "Purchase" : product, text, "Get it free", "Cancel", [payment](bool agreed) {
-                               if (agreed)
-                                   notifyPaid(payment);
-                               reply(JNI_MSG_PAY, Json::object({{"Result", agreed ? PAID : PAYMENT_CANCELLED}}));
-                           }});
+    const std::string text =
+        fmt::format("Listed at ¥{:.2f}, but this is a pretend payment.\nNo money is charged.",
+                    payment["Price"].intOr() / 100.0);
+    m_questions.push_back(
+        {product.empty() ? "Purchase" : product, text, "Get it free", "Cancel", [payment](bool agreed) {
+             if (agreed)
+                 notifyPaid(payment);
+             reply(JNI_MSG_PAY, Json::object({{"Result", agreed ? PAID : PAYMENT_CANCELLED}}));
+         }});
 }
 
 void WindowHost::askToAuthorise()
 {
-    m_questions.push_back({"WeChat stand-in", "Use a pretend WeChat account?\nNothing is sent to WeChat.", "Authorise",
-                           "Cancel", [](bool agreed) {
+    m_questions.push_back({"WeChat stand-in", "Use a pretend WeChat account?\nNothing is sent to WeChat.",
+                           "Authorise", "Cancel", [](bool agreed) {
                                reply(JNI_MSG_WX_LOGIN_RESULT,
                                      Json::object({{"Result", agreed ? WX_AUTHORISED : WX_REFUSED},
                                                    {"Code", agreed ? WX_STAND_IN_CODE : ""}}));

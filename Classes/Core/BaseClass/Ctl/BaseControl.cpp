@@ -1,6 +1,5 @@
 #include "Classes/Core/BaseClass/Ctl/BaseControl.h"
 
-#include "Classes/Pools/PoolMgr.h"
 #include "Classes/Control/Context.h"
 #include "Classes/Control/LayerFactory.h"
 #include "Classes/Core/BaseClass/Ctl/MemoryDisplay.h"
@@ -11,6 +10,7 @@
 #include "Classes/Core/Utils/ResHelper.h"
 #include "Classes/Core/Utils/SoundHelper.h"
 #include "Classes/Model/GameData.h"
+#include "Classes/Pools/PoolMgr.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Director.h"

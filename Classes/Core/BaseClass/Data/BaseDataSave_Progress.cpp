@@ -34,7 +34,8 @@ void BaseDataSave::setConsumeNum(eConsumeType type, int value, const Notice& not
 void BaseDataSave::addConsume(eConsumeType type, int delta)
 {
     if (delta != 0)
-        setConsumeNum(type, std::max(0, saturatingAdd(getConsumeNum(type), delta)), {MSG_CONSUME_CHANGED, type});
+        setConsumeNum(type, std::max(0, saturatingAdd(getConsumeNum(type), delta)),
+                      {MSG_CONSUME_CHANGED, type});
 }
 
 void BaseDataSave::grantItem(int itemId, int count)

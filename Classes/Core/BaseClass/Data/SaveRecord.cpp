@@ -12,8 +12,9 @@ constexpr std::size_t SHORTEST_FILE = 11;
 
 static_assert(settings::DIGEST_KEY.size() == record::DIGEST.size - 1);
 static_assert(settings::COUNTER_MASK.size() == sizeof(std::uint32_t));
-constexpr auto COUNTER_MASK = std::bit_cast<std::uint32_t>(std::array{
-    settings::COUNTER_MASK[0], settings::COUNTER_MASK[1], settings::COUNTER_MASK[2], settings::COUNTER_MASK[3]});
+constexpr auto COUNTER_MASK =
+    std::bit_cast<std::uint32_t>(std::array{settings::COUNTER_MASK[0], settings::COUNTER_MASK[1],
+                                            settings::COUNTER_MASK[2], settings::COUNTER_MASK[3]});
 
 bool isCounter(int index)
 {

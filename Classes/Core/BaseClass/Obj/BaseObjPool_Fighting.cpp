@@ -14,7 +14,8 @@ constexpr float LEAST_DAMAGE = 0.000001f;
 
 bool overlaps(int minX, int maxX, const IObject& target)
 {
-    return static_cast<float>(minX) < target.getRightEdge() && target.getLeftEdge() < static_cast<float>(maxX);
+    return static_cast<float>(minX) < target.getRightEdge() &&
+           target.getLeftEdge() < static_cast<float>(maxX);
 }
 
 } // namespace

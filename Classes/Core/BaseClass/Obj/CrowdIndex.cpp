@@ -58,7 +58,8 @@ IObject* CrowdIndex::findNeighbour(const IObject& object, float distance) const
     const Entry* first = nullptr;
     for (int column = cellOf(place.x - distance); column <= cellOf(place.x + distance); ++column) {
         for (int row = cellOf(place.y - distance); row <= cellOf(place.y + distance); ++row) {
-            for (int i = m_buckets[bucketOf(object.getObjId(), column, row)]; i != END; i = m_entries[i].next) {
+            for (int i = m_buckets[bucketOf(object.getObjId(), column, row)]; i != END;
+                 i = m_entries[i].next) {
                 const Entry& entry = m_entries[i];
                 if ((!first || entry.order < first->order) && isNeighbour(*entry.object))
                     first = &entry;
@@ -79,7 +80,8 @@ void CrowdIndex::insert(IObject& object, std::size_t order)
 std::size_t CrowdIndex::bucketOf(int objId, int column, int row) const
 {
     const auto spread = [](int value, std::size_t prime) { return static_cast<std::size_t>(value) * prime; };
-    return (spread(objId, 83492791) ^ spread(column, 73856093) ^ spread(row, 19349663)) & (m_buckets.size() - 1);
+    return (spread(objId, 83492791) ^ spread(column, 73856093) ^ spread(row, 19349663)) &
+           (m_buckets.size() - 1);
 }
 
 } // namespace ZQ_Game

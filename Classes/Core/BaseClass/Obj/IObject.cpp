@@ -60,7 +60,8 @@ void IObject::onEnter()
     setOpacity(255);
     setColor(Color::WHITE);
     if (m_life.handlesMessages)
-        NotificationCenter::instance().addObserver(this, GAME_MESSAGE_KEY, [this](Ref* msg) { handleMsg(msg); });
+        NotificationCenter::instance().addObserver(this, GAME_MESSAGE_KEY,
+                                                   [this](Ref* msg) { handleMsg(msg); });
 }
 
 void IObject::onExit()
@@ -153,7 +154,8 @@ void IObject::flashRed(Node* drawn)
     if (!drawn || drawn->getActionByTag(TAG_HIT_TINT))
         return;
     drawn->setCascadeColorEnabled(true);
-    drawn->runAction(act::sequence(act::tintTo(0.1f, Color::RED), act::tintTo(0.2f, Color::WHITE)), TAG_HIT_TINT);
+    drawn->runAction(act::sequence(act::tintTo(0.1f, Color::RED), act::tintTo(0.2f, Color::WHITE)),
+                     TAG_HIT_TINT);
 }
 
 void IObject::playHitSound()

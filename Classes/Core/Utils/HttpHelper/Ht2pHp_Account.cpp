@@ -45,7 +45,8 @@ void announceBound(const proto::BindResponseProto& reply)
 
 void reportAccount()
 {
-    platform::TDCCAccount* account = platform::TDCCAccount::setAccount(std::to_string(gameData().getUserId()));
+    platform::TDCCAccount* account =
+        platform::TDCCAccount::setAccount(std::to_string(gameData().getUserId()));
     account->setAccountName(gameData().getUserName());
     account->setGender(GENDER_MALE);
     account->setAccountType(ACCOUNT_TYPE_REGISTERED);
@@ -184,7 +185,8 @@ Ht2pHp::Outcome Ht2pHp::onBindReply(std::string_view body)
 Ht2pHp::Outcome Ht2pHp::onAccountConflict(const proto::BindResponseProto& reply)
 {
     m_state->bindReply.Clear();
-    if (!isUsableAccount(reply.wx_userid(), reply.wx_pwd()) || (reply.has_data() && !readDownloadData(reply.data())))
+    if (!isUsableAccount(reply.wx_userid(), reply.wx_pwd()) ||
+        (reply.has_data() && !readDownloadData(reply.data())))
         return Outcome::Failure;
     setTempBindData(reply);
     if (reply.has_data()) {

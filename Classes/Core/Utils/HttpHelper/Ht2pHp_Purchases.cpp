@@ -77,7 +77,8 @@ Ht2pHp::Outcome Ht2pHp::onOrderReply(const Purchase& purchase, std::string_view 
     proto::ChargeAsyResponseProto reply;
     if (!accept(reply, body))
         return Outcome::Failure;
-    if (purchase.chargeId > 0 && reply.orderid() > 0 && !reply.callbackinfo().empty() && reply.has_callbackurl()) {
+    if (purchase.chargeId > 0 && reply.orderid() > 0 && !reply.callbackinfo().empty() &&
+        reply.has_callbackurl()) {
         KDJH::getInstance()->jSqb(GAME_CHARGE_THIRD, {purchase.chargeId, reply.orderid(), purchase.grant},
                                   reply.callbackinfo(), reply.callbackurl());
     }
@@ -157,7 +158,8 @@ Ht2pHp::Outcome Ht2pHp::onOrderQueryReply(std::int64_t orderId, std::string_view
     return Outcome::Success;
 }
 
-bool Ht2pHp::doConsumeDiamond(std::int64_t buyId, int diamonds, bool freeDraw, HttpCallback callback, bool showWaitTip)
+bool Ht2pHp::doConsumeDiamond(std::int64_t buyId, int diamonds, bool freeDraw, HttpCallback callback,
+                              bool showWaitTip)
 {
     if (!isValid(true))
         return false;

@@ -21,7 +21,8 @@ std::string builtInAddress()
 
 std::vector<std::string>& addresses()
 {
-    static std::vector<std::string> list{builtInAddress<settings::SERVER_URL_1>(), builtInAddress<settings::SERVER_URL_2>(),
+    static std::vector<std::string> list{builtInAddress<settings::SERVER_URL_1>(),
+                                         builtInAddress<settings::SERVER_URL_2>(),
                                          builtInAddress<settings::SERVER_URL_3>()};
     return list;
 }

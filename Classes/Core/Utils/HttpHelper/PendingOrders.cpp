@@ -26,8 +26,9 @@ PendingOrders::PendingOrders()
 
 void PendingOrders::keep(Purchase order, Stage stage)
 {
-    const auto known = std::find_if(m_entries.begin(), m_entries.end(),
-                                    [&order](const Entry& entry) { return entry.order.orderId == order.orderId; });
+    const auto known = std::find_if(m_entries.begin(), m_entries.end(), [&order](const Entry& entry) {
+        return entry.order.orderId == order.orderId;
+    });
     if (known == m_entries.end())
         m_entries.push_back({std::move(order), stage});
     else
@@ -37,7 +38,8 @@ void PendingOrders::keep(Purchase order, Stage stage)
 
 void PendingOrders::forget(std::int64_t orderId)
 {
-    if (std::erase_if(m_entries, [orderId](const Entry& entry) { return entry.order.orderId == orderId; }) > 0)
+    if (std::erase_if(m_entries, [orderId](const Entry& entry) { return entry.order.orderId == orderId; }) >
+        0)
         store();
 }
 

@@ -71,8 +71,9 @@ void read(Columns row, proto::sSoldierDb& soldier)
 void read(Columns row, proto::sStoreDb& store)
 {
     using Store = proto::sStoreDb;
-    for (const auto set : {&Store::set_id1, &Store::set_id2, &Store::set_id3, &Store::set_id4, &Store::set_id5, &Store::set_id6,
-                           &Store::set_sell1, &Store::set_sell2, &Store::set_sell3, &Store::set_sell4, &Store::set_sell5, &Store::set_sell6})
+    for (const auto set : {&Store::set_id1, &Store::set_id2, &Store::set_id3, &Store::set_id4,
+                           &Store::set_id5, &Store::set_id6, &Store::set_sell1, &Store::set_sell2,
+                           &Store::set_sell3, &Store::set_sell4, &Store::set_sell5, &Store::set_sell6})
         (store.*set)(row.number());
     store.set_refreshtime(row.text());
 }
@@ -152,8 +153,10 @@ void restoreCounters(const Copy& copy)
 {
     GameData& player = gameData();
     if (copy.has_lastrestorevittime()) {
-        player.setLastRestoreVitTime(VIT_STAMP_DAY, static_cast<int>(copy.lastrestorevittime() / SECONDS_PER_DAY));
-        player.setLastRestoreVitTime(VIT_STAMP_SECOND, static_cast<int>(copy.lastrestorevittime() % SECONDS_PER_DAY));
+        player.setLastRestoreVitTime(VIT_STAMP_DAY,
+                                     static_cast<int>(copy.lastrestorevittime() / SECONDS_PER_DAY));
+        player.setLastRestoreVitTime(VIT_STAMP_SECOND,
+                                     static_cast<int>(copy.lastrestorevittime() % SECONDS_PER_DAY));
     }
     if (copy.has_lastsigndays())
         player.setCurCheckDays(copy.lastsigndays());
@@ -187,7 +190,8 @@ HeroDataInfo* heroOf(const proto::sHeroDb& record)
 void restoreTables(const Copy& copy)
 {
     SqliteHelper& database = *SqliteHelper::getInstance();
-    for (const std::string table : {"BattleRecordData", "HeroData", "ItemData", "SoldierData", "StoreData", "TaskData"})
+    for (const std::string table :
+         {"BattleRecordData", "HeroData", "ItemData", "SoldierData", "StoreData", "TaskData"})
         database.exeSql("delete from " + table);
 
     for (const proto::sBattleRecordDb& stage : copy.battlerecordinfo()) {
@@ -201,11 +205,13 @@ void restoreTables(const Copy& copy)
     for (const proto::sSoldierDb& soldier : copy.soldierinfo())
         database.insertRow("SoldierData", {soldier.soldierid(), soldier.soldierlv()});
     for (const proto::sStoreDb& shop : copy.storeinfo()) {
-        database.insertRow("StoreData", {shop.id1(), shop.id2(), shop.id3(), shop.id4(), shop.id5(), shop.id6(), shop.sell1(),
-                                         shop.sell2(), shop.sell3(), shop.sell4(), shop.sell5(), shop.sell6(), shop.refreshtime()});
+        database.insertRow("StoreData", {shop.id1(), shop.id2(), shop.id3(), shop.id4(), shop.id5(),
+                                         shop.id6(), shop.sell1(), shop.sell2(), shop.sell3(), shop.sell4(),
+                                         shop.sell5(), shop.sell6(), shop.refreshtime()});
     }
     for (const proto::sTaskDb& task : copy.taskinfo())
-        database.insertRow("TaskData", {task.taskid(), task.conductnum(), task.targetnum(), task.changedays(), task.getall()});
+        database.insertRow("TaskData", {task.taskid(), task.conductnum(), task.targetnum(), task.changedays(),
+                                        task.getall()});
     gameData().insertDefaultRows();
 }
 
@@ -214,8 +220,9 @@ void restoreTables(const Copy& copy)
 bool take(Copy& copy)
 {
     takeFigures(copy);
-    return takeTable("BattleRecordData", copy.mutable_battlerecordinfo()) && takeTable("HeroData", copy.mutable_heroinfo()) &&
-           takeTable("ItemData", copy.mutable_iteminfo()) && takeTable("SoldierData", copy.mutable_soldierinfo()) &&
+    return takeTable("BattleRecordData", copy.mutable_battlerecordinfo()) &&
+           takeTable("HeroData", copy.mutable_heroinfo()) && takeTable("ItemData", copy.mutable_iteminfo()) &&
+           takeTable("SoldierData", copy.mutable_soldierinfo()) &&
            takeTable("StoreData", copy.mutable_storeinfo()) && takeTable("TaskData", copy.mutable_taskinfo());
 }
 
@@ -223,11 +230,13 @@ bool fitsRecord(const Copy& copy)
 {
     const std::vector<int> squad = squadOf(copy);
     return fits(record::PLAYER_LEVEL, copy.playerlv()) && fits(record::PLAYER_EXP, copy.playerexp()) &&
-           copy.goldnum() >= 0 && copy.vitnum() >= 0 && fits(record::NOT_PASSED_STAGE, copy.notpasslevelid()) &&
-           fits(record::HERO, copy.selectheroid()) && copy.lastrestorevittime() >= 0 &&
+           copy.goldnum() >= 0 && copy.vitnum() >= 0 &&
+           fits(record::NOT_PASSED_STAGE, copy.notpasslevelid()) && fits(record::HERO, copy.selectheroid()) &&
+           copy.lastrestorevittime() >= 0 &&
            fits(record::VITALITY_STAMP, copy.lastrestorevittime() / SECONDS_PER_DAY) &&
            fits(record::CHECK_DAYS, copy.lastsigndays()) && fits(record::BOUNTY_DAY, copy.lastbountytime()) &&
-           fits(record::BOUNTY_COUNT, copy.remainbountycount()) && fits(record::BATTLE_ANIM, copy.animbattleid()) &&
+           fits(record::BOUNTY_COUNT, copy.remainbountycount()) &&
+           fits(record::BATTLE_ANIM, copy.animbattleid()) &&
            std::all_of(squad.begin(), squad.end(), [](int id) { return fits(record::SQUAD, id); });
 }
 

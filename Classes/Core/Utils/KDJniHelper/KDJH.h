@@ -21,7 +21,8 @@ public:
     void jHandleFromJavaMsg(std::string_view bytes);
 
     /// Asks the host for a payment. False when another is running, or the host did not take it.
-    bool jSqb(eGameChargeType type, Purchase purchase, const std::string& callbackInfo = {}, const std::string& notifyUrl = {});
+    bool jSqb(eGameChargeType type, Purchase purchase, const std::string& callbackInfo = {},
+              const std::string& notifyUrl = {});
     /// The host's result. One that comes while no payment runs is a repeat, and ignored.
     void SqbCallback(int result);
     bool getIsCharging() const { return m_charging; }
