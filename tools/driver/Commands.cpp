@@ -41,6 +41,7 @@ constexpr Command COMMANDS[] = {
     {"request", "ID [JSON]", commands::request},
     {"fetch", "mail|activities", commands::fetch},
     {"open", "CLASS [PARAM]", commands::open},
+    {"monkey", "INPUTS [SEED [INPUTS_BETWEEN_WAYS_HOME]]", commands::monkey},
 };
 
 Json run(const Command& command, Driver& driver, Arguments& arguments)

@@ -48,5 +48,8 @@ Reply request(Driver& driver, Arguments& arguments);
 Reply fetch(Driver& driver, Arguments& arguments);
 Reply open(Driver& driver, Arguments& arguments);
 
+// Abuse
+Reply monkey(Driver& driver, Arguments& arguments);
+
 } // namespace commands
 } // namespace driver
