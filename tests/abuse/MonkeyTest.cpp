@@ -15,6 +15,6 @@ TEST_P(Monkey, LeavesNoDeadEndAndNoNegativeCounter)
     EXPECT_TRUE(reply["ok"].boolOr()) << reply.dump();
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, Monkey, testing::Values(2, 3, 4));
+INSTANTIATE_TEST_SUITE_P(Seeds, Monkey, testing::Values(1, 2, 3));
 
 } // namespace

@@ -62,15 +62,16 @@ void expectNoLessThan(const Json& now, const Json& before, int kill)
 
 } // namespace
 
-/// The program is killed at random moments of careless play. Each time the save loads again, whole: never reset,
-/// never set aside as damaged, and never behind what an earlier start had loaded.
+/// The program is killed at random moments of careless play. Each time the save loads again, whole: never
+/// reset, never set aside as damaged, and never behind what an earlier start had loaded.
 TEST(Kills, NeverLoseOrResetTheSave)
 {
     TempDir directory;
     std::mt19937 random(20261229);
     Json before;
     for (int kill = 1; kill <= killCount(); ++kill) {
-        Process game(driverCommand(directory, kill), fmt::format("step 200\nstate\nmonkey 1000000 {} 0\n", kill));
+        Process game(driverCommand(directory, kill),
+                     fmt::format("step 200\nstate\nmonkey 1000000 {} 0\n", kill));
         const auto lifetime = std::chrono::milliseconds(std::uniform_int_distribution(300, 2500)(random));
         std::this_thread::sleep_for(lifetime);
         game.signal(SIGKILL);

@@ -123,6 +123,9 @@ void BaseControl::showLevelUp(int oldLevel)
 void BaseControl::startStory(int story)
 {
     removeChildByTag(TAG_TOUCH_BLOCKER);
+    // A guide that ended between the trigger and now has cleared the flag, and a story shown without it could
+    // never be closed.
+    gameData().setIntoStory(true);
     platform::TDCCMission::onBegin(missions::story(story));
     openLayer(TAG_NEW_PLAYER, story);
 }
