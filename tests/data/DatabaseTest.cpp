@@ -1,4 +1,6 @@
+#include "BuildSettings.h"
 #include "tests/data/PlayerFixture.h"
+#include "tests/support/Process.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -32,6 +34,30 @@ TEST_F(PlayerTest, TheDatabaseOpensOnlyWithItsKey)
     EXPECT_EQ(m_dir.read(DATABASE).find("HeroData"), std::string::npos);
     EXPECT_FALSE(SqliteHelper::tableIsExist(connectTo(m_dir.path(DATABASE), false).get(), "HeroData"));
     EXPECT_TRUE(SqliteHelper::tableIsExist(connectTo(m_dir.path(DATABASE)).get(), "HeroData"));
+}
+
+/// What the encrypted database's own shell prints for a script on that file.
+std::string shellOutput(const std::string& path, const std::string& script)
+{
+    Process shell("sqlcipher -batch " + path, script);
+    shell.wait();
+    return shell.output() + shell.errors();
+}
+
+TEST_F(PlayerTest, TheDatabaseShellReadsItOnlyWithTheConfiguredKey)
+{
+    addItem(101, 5);
+    std::string key(settings::DATABASE_KEY);
+    for (std::size_t quote = key.find('\''); quote != std::string::npos; quote = key.find('\'', quote + 2))
+        key.insert(quote, 1, '\'');
+    const std::string query = "select itemId, itemNum from ItemData;\n";
+    EXPECT_THAT(shellOutput(m_dir.path(DATABASE), "pragma key = '" + key + "';\n" + query),
+                testing::HasSubstr("101|5"));
+    const std::string withoutKey = shellOutput(m_dir.path(DATABASE), query);
+    EXPECT_THAT(withoutKey, testing::HasSubstr("not a database"));
+    EXPECT_THAT(withoutKey, testing::Not(testing::HasSubstr("101")));
+    EXPECT_THAT(shellOutput(m_dir.path(DATABASE), "pragma key = 'not-the-key';\n" + query),
+                testing::Not(testing::HasSubstr("101")));
 }
 
 TEST_F(PlayerTest, TablesKeepTheirStoredColumns)
