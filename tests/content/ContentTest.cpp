@@ -125,6 +125,7 @@ TEST_F(Content, PlantedFaultsAreCaughtAndNamed)
         {checkItems, XML_DAILY_INFO, 30, "ItemID", "77", "ItemInfo has no row 77"},
         {checkItems, XML_ITEM_INFO, 101, "Battle", "60", "must be a star stage that drops"},
         {checkProgress, XML_EQUIP_INFO, 201, "EvolutionID", "302", "must be the next id"},
+        {checkProgress, XML_EQUIP_INFO, 101, "Icon", "115", "its last digit counts half stars"},
         {checkProgress, XML_STORY, 16, "GuidanceID", "24", "Guidance has no row 24"},
         {checkProgress, XML_BATTLE_INFO, 20, "Vitality", "90", "a new player runs out"},
         {checkPictures, XML_ITEM_INFO, 3, "Icon", "77", "missing Image_Item_77.png"},

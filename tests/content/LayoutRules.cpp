@@ -4,7 +4,10 @@
 #include "engine/io/Files.h"
 #include "tests/content/Findings.h"
 
+#include <physfs.h>
+
 #include <map>
+#include <memory>
 
 namespace content {
 namespace {
@@ -88,6 +91,60 @@ void checkNesting(const RowReport& report)
                       rule.button);
 }
 
+bool takesTouches(const Json& widget)
+{
+    static const std::set<std::string> BY_DEFAULT = {"button", "checkbox", "slider", "field", "scroll"};
+    return widget["touch"].boolOr(BY_DEFAULT.contains(widget["kind"].stringOr()));
+}
+
+bool coversParent(const Json& widget)
+{
+    const Json& stretch = widget["stretch"];
+    return stretch.at(0).doubleOr() >= 1 && stretch.at(1).doubleOr() >= 1;
+}
+
+/// The names of everything touchable below `widget` but the one named `allowed`, which is not searched.
+void findTouchable(const Json& widget, std::string_view allowed, std::string& found)
+{
+    for (const Json& child : widget["children"].items()) {
+        const std::string name = child["name"].stringOr();
+        if (name == allowed)
+            continue;
+        if (takesTouches(child))
+            found += " " + name;
+        findTouchable(child, allowed, found);
+    }
+}
+
+/// A dialog must keep a touch from the screen below it; the HUDs and floating notices must not.
+void checkSwallowing(const RowReport& report)
+{
+    static const std::set<std::string> PASS_TOUCHES = {"Game", "ItemTip", "Newplayer", "ResourceMod", "Tips"};
+    const auto names = std::shared_ptr<char*>(PHYSFS_enumerateFiles("res/UI"), PHYSFS_freeList);
+    for (char** name = names.get(); name && *name; ++name) {
+        const std::string_view file = *name;
+        if (!file.ends_with(".json") && !file.ends_with(".csb"))
+            continue;
+        const std::string screen(file.substr(0, file.rfind('.')));
+        if (!PASS_TOUCHES.contains(screen))
+            report.require(takesTouches(readLayout(report, screen, screen)), screen,
+                           "the root must take touches, or they reach the screen below");
+    }
+
+    const Json game = readLayout(report, "Game", "Game");
+    const Json* revive = requireWidget(report, "Game", game, "", "C_Panel_FH");
+    report.require(!revive || (takesTouches(*revive) && coversParent(*revive)), "Game",
+                   "C_Panel_FH must cover the screen and take its touches");
+
+    const Json story = readLayout(report, "Newplayer", "Newplayer");
+    const Json* panel = requireWidget(report, "Newplayer", story, "", "C_Panel_1");
+    report.require(!panel || (takesTouches(*panel) && coversParent(*panel)), "Newplayer",
+                   "C_Panel_1 must cover the screen and take its touches");
+    std::string others = takesTouches(story) ? " " + story["name"].stringOr() : "";
+    findTouchable(story, "C_Panel_1", others);
+    report.require(others.empty(), "Newplayer", "only C_Panel_1 may take touches, not" + others);
+}
+
 } // namespace
 
 void checkLayouts(Findings& findings)
@@ -96,6 +153,7 @@ void checkLayouts(Findings& findings)
     checkRows(findings, checkPrize);
     checkRows(findings, checkGift);
     checkNesting(RowReport(findings, "Screens"));
+    checkSwallowing(RowReport(findings, "Screens"));
 }
 
 } // namespace content

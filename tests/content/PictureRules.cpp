@@ -84,6 +84,13 @@ void checkSoldier(const XmlInfo_SoldierInfo& soldier, const RowReport& report)
     requireNumbered(report, "SkillID", soldier.getSkillID(), {"Dolls_Img_Skill_"});
 }
 
+/// The wave editor offers every ordinary monster by its face.
+void checkMonster(const XmlInfo_MonsterInfo& monster, const RowReport& report)
+{
+    if (monster.getID() < BOSS_ID_BASE)
+        requireNumbered(report, "ID", monster.getID(), {"Image_Monster_Avatar_"});
+}
+
 void checkChapter(const XmlInfo_SectionInfo& chapter, const RowReport& report)
 {
     const int id = chapter.getID();
@@ -135,6 +142,7 @@ void checkPictures(Findings& findings)
     checkRows(findings, checkHero);
     checkRows(findings, checkSkill);
     checkRows(findings, checkSoldier);
+    checkRows(findings, checkMonster);
     checkRows(findings, checkChapter);
     checkRows(findings, checkStage);
     checkRows(findings, checkTask);

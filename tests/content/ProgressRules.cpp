@@ -48,6 +48,8 @@ void checkTier(const XmlInfo_EquipInfo& tier, const RowReport& report)
     const int level = tier.getLevel();
     report.require(next->getID() == tier.getID() + 1 && next->getType() == tier.getType(), "EvolutionID",
                    "must be the next id, and of the same Type");
+    report.require(tier.getIcon() % 10 > 0 && next->getIcon() % 10 > tier.getIcon() % 10, "Icon",
+                   "its last digit counts half stars, which must rise from tier to tier");
     report.require(next->getBaseAttribute() + level * next->getIncrement() >
                        tier.getBaseAttribute() + (level - 1) * tier.getIncrement(),
                    "BaseAttribute", "the next tier must start higher than this one ends");
