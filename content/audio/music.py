@@ -1,6 +1,6 @@
 """The three tunes."""
 
-from builder import CONTENT
+from builder import CONTENT, ContentError
 from lib.audio import tune
 
 SCORES = {"Music_Background_Main": "camp.abc", "Music_Background_Game1": "march.abc", "Music_Background_Game2": "siege.abc"}
@@ -8,4 +8,8 @@ SCORES = {"Music_Background_Main": "camp.abc", "Music_Background_Game1": "march.
 
 def build(out):
     for name, score in SCORES.items():
-        out.data(f"Music/{name}.ogg", tune((CONTENT / "audio" / score).read_text()))
+        source = CONTENT / "audio" / score
+        try:
+            out.data(f"Music/{name}.ogg", tune(source.read_text()))
+        except ContentError as error:
+            raise ContentError(f"{source.relative_to(CONTENT.parent)}: {error}") from None

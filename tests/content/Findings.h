@@ -90,6 +90,11 @@ void checkSkills(Findings& findings);
 void checkItems(Findings& findings);
 void checkProgress(Findings& findings);
 
+/// Makes every sheet in the archive findable by its frames' names.
+void loadSheetsBelow(const std::string& directory);
+/// A file on the search paths, or a frame of a loaded sheet.
+void requirePicture(const RowReport& report, std::string_view column, const std::string& name);
+
 void checkPictures(Findings& findings);
 void checkAnimations(Findings& findings);
 void checkSounds(Findings& findings);

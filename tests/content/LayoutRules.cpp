@@ -116,16 +116,34 @@ void findTouchable(const Json& widget, std::string_view allowed, std::string& fo
     }
 }
 
+/// The names of all the screens that have a layout.
+std::vector<std::string> screens()
+{
+    std::vector<std::string> found;
+    const auto names = std::shared_ptr<char*>(PHYSFS_enumerateFiles("res/UI"), PHYSFS_freeList);
+    for (char** name = names.get(); name && *name; ++name) {
+        const std::string_view file = *name;
+        if (file.ends_with(".json") || file.ends_with(".csb"))
+            found.emplace_back(file.substr(0, file.rfind('.')));
+    }
+    return found;
+}
+
+void checkWidgetPictures(const RowReport& report, std::string_view screen, const Json& widget)
+{
+    for (const char* member : {"image", "pressed", "disabled", "bar", "knob", "mark"}) {
+        if (const std::string picture = widget[member].stringOr(); !picture.empty())
+            requirePicture(report, fmt::format("{} {}", screen, widget["name"].stringOr()), picture);
+    }
+    for (const Json& child : widget["children"].items())
+        checkWidgetPictures(report, screen, child);
+}
+
 /// A dialog must keep a touch from the screen below it; the HUDs and floating notices must not.
 void checkSwallowing(const RowReport& report)
 {
     static const std::set<std::string> PASS_TOUCHES = {"Game", "ItemTip", "Newplayer", "ResourceMod", "Tips"};
-    const auto names = std::shared_ptr<char*>(PHYSFS_enumerateFiles("res/UI"), PHYSFS_freeList);
-    for (char** name = names.get(); name && *name; ++name) {
-        const std::string_view file = *name;
-        if (!file.ends_with(".json") && !file.ends_with(".csb"))
-            continue;
-        const std::string screen(file.substr(0, file.rfind('.')));
+    for (const std::string& screen : screens()) {
         if (!PASS_TOUCHES.contains(screen))
             report.require(takesTouches(readLayout(report, screen, screen)), screen,
                            "the root must take touches, or they reach the screen below");
@@ -154,6 +172,11 @@ void checkLayouts(Findings& findings)
     checkRows(findings, checkGift);
     checkNesting(RowReport(findings, "Screens"));
     checkSwallowing(RowReport(findings, "Screens"));
+
+    loadSheetsBelow("res");
+    const RowReport report(findings, "Screens");
+    for (const std::string& screen : screens())
+        checkWidgetPictures(report, screen, readLayout(report, screen, screen));
 }
 
 } // namespace content

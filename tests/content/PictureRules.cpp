@@ -14,24 +14,6 @@ namespace {
 
 constexpr int SHARED_HALO_ICON = 201;
 
-void loadSheetsBelow(const std::string& directory)
-{
-    const auto names = std::shared_ptr<char*>(PHYSFS_enumerateFiles(directory.c_str()), PHYSFS_freeList);
-    for (char** name = names.get(); name && *name; ++name) {
-        const std::string path = directory + "/" + *name;
-        if (path.ends_with(".plist"))
-            SpriteFrameCache::instance().addSheet(path);
-        else if (!files::exists(path))
-            loadSheetsBelow(path);
-    }
-}
-
-void requirePicture(const RowReport& report, std::string_view column, const std::string& name)
-{
-    report.require(files::exists(name) || SpriteFrameCache::instance().findFrame(name), column,
-                   "missing " + name);
-}
-
 /// The PNG of each prefix, followed by `number`.
 void requireNumbered(const RowReport& report, std::string_view column, int number,
                      std::initializer_list<std::string_view> prefixes)
@@ -133,6 +115,24 @@ void checkStory(const XmlInfo_Story& story, const RowReport& report)
 }
 
 } // namespace
+
+void requirePicture(const RowReport& report, std::string_view column, const std::string& name)
+{
+    report.require(files::exists(name) || SpriteFrameCache::instance().findFrame(name), column,
+                   "missing " + name);
+}
+
+void loadSheetsBelow(const std::string& directory)
+{
+    const auto names = std::shared_ptr<char*>(PHYSFS_enumerateFiles(directory.c_str()), PHYSFS_freeList);
+    for (char** name = names.get(); name && *name; ++name) {
+        const std::string path = directory + "/" + *name;
+        if (path.ends_with(".plist"))
+            SpriteFrameCache::instance().addSheet(path);
+        else if (!files::exists(path))
+            loadSheetsBelow(path);
+    }
+}
 
 void checkPictures(Findings& findings)
 {

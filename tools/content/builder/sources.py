@@ -42,30 +42,35 @@ class PartLibrary:
         for element in root.iter():
             element.tag = element.tag.rpartition("}")[2]
         self._style += "".join(style.text for style in root.findall("style"))
+        source = path.relative_to(CONTENT.parent)
         for part in root.findall("defs/*"):
             part.tail = None
             text = ElementTree.tostring(part, encoding="unicode")
             for name in _DEFINITION.findall(text):
                 if name in self._parts:
-                    raise ContentError(f'{path.name}: "{name}" is already defined in {self._files[name]}')
+                    raise ContentError(f'{source}: "{name}" is already defined in {self._files[name]}')
                 self._parts[name] = text
-                self._files[name] = path.name
+                self._files[name] = source
 
     def definitions_for(self, body):
         """The style and just those parts that `body` needs, so that editing one redraws only its users."""
         known = set(_DEFINITION.findall(body))
         needed = []
-        pending = [self._style, body]
+        pending = [(self._style, None), (body, None)]
         while pending:
-            for name in _REFERENCE.findall(pending.pop()):
+            text, user = pending.pop()
+            for name in _REFERENCE.findall(text):
                 if name in known:
                     continue
                 if name not in self._parts:
-                    raise ContentError(f'no part "{name}" in content/art')
+                    if user:
+                        raise ContentError(f'{self._files[user]}: "{user}" uses "{name}", '
+                                           "which no file in content/art defines")
+                    raise ContentError(f'no file in content/art defines "{name}"')
                 part = self._parts[name]
                 known.update(_DEFINITION.findall(part))
                 needed.append(part)
-                pending.append(part)
+                pending.append((part, name))
         return f"<style>{self._style}</style><defs>{''.join(needed)}</defs>"
 
 
