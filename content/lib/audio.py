@@ -1,5 +1,6 @@
 """Turns scores and layered synthesiser patches into Ogg Vorbis files of even loudness."""
 
+import array
 import math
 import re
 import struct
@@ -14,6 +15,7 @@ SOUND_FONT = Path("/usr/share/sounds/sf2/FluidR3_GM.sf2")
 MUSIC_LEVEL_DB = -19
 EFFECT_LEVEL_DB = -17
 PEAK_DB = -1.5
+SEAM_SECONDS = 0.02
 
 
 def _sox(*arguments):
@@ -65,14 +67,38 @@ def tune(score):
     bars = sum(line.count("|") for line in music.partition("\nV:")[0].splitlines() if not line.startswith("%"))
     beats, beat = map(int, re.search(r"^M:(\d+)/(\d+)", header, re.MULTILINE).groups())
     notes, note, tempo = map(int, re.search(r"^Q:(\d+)/(\d+)=(\d+)", header, re.MULTILINE).groups())
-    length = f"{round(bars * (beats / beat) / (notes / note) * 60 / tempo * RATE)}s"
+    length = round(bars * (beats / beat) / (notes / note) * 60 / tempo * RATE)
 
     def render(path):
         draft = path.with_name("draft.wav")
-        _sox(_perform(f"{score}\nV:{music}".replace("\n\n", "\n")), draft, "trim", length, length)
+        _cut_loop(_perform(f"{score}\nV:{music}".replace("\n\n", "\n")), draft, length)
         _encode(draft, path, MUSIC_LEVEL_DB, 3)
 
-    return cached(f"tune {MUSIC_LEVEL_DB} {score}", ".ogg", render)
+    return cached(f"tune {MUSIC_LEVEL_DB} {SEAM_SECONDS} {score}", ".ogg", render)
+
+
+def _cut_loop(performance, path, length):
+    """The second of two passes. Its last moments fade into those before it, which are what it runs on into when it
+    starts again, for the passes need not be a whole number of samples long."""
+    fade = round(SEAM_SECONDS * RATE)
+    with wave.open(str(performance)) as sound:
+        if sound.getsampwidth() != 2:
+            raise ContentError(f"{performance.name}: expected 16-bit samples")
+        channels = sound.getnchannels()
+        sound.setpos(length - fade)
+        samples = array.array("h", sound.readframes(length + fade))
+    if len(samples) < (length + fade) * channels:
+        raise ContentError("the performance is shorter than two passes")
+    before, loop = samples[:fade * channels], samples[fade * channels:]
+    end = len(loop) - len(before)
+    for index, sample in enumerate(before):
+        share = (index // channels + 1) / (fade + 1)
+        loop[end + index] = round(loop[end + index] * (1 - share) + sample * share)
+    with wave.open(str(path), "wb") as result:
+        result.setnchannels(channels)
+        result.setsampwidth(2)
+        result.setframerate(RATE)
+        result.writeframes(loop.tobytes())
 
 
 @dataclass(frozen=True)
