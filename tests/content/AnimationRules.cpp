@@ -43,11 +43,12 @@ RigPtr requireSkeleton(const RowReport& report, std::string_view column, eAnimTy
     return requireRig(report, column, name + ".json", name + ".atlas", animations);
 }
 
-/// For those whose first animation is played, with its own loop setting.
-RigPtr requireArmature(const RowReport& report, eAnimTypeID type, int id, bool loops)
+/// For those whose first animation is played, with its own loop setting, unless others are named.
+RigPtr requireArmature(const RowReport& report, eAnimTypeID type, int id, bool loops,
+                       std::initializer_list<std::string_view> animations = {})
 {
     const std::string file = ResHelper::getArmatureFile(type, id);
-    RigPtr rig = requireRig(report, "ID", file, {}, {});
+    RigPtr rig = requireRig(report, "ID", file, {}, animations);
     if (rig)
         report.require(rig->getAnimations()[0].loops == loops, "ID",
                        file + (loops ? " must loop" : " must not loop"));
@@ -137,7 +138,7 @@ void checkEffects(const RowReport& report)
     for (const eEffectId id : {EFFECT_BATTLE_TIP, EFFECT_GAME_ARROW})
         requireArmature(report, ANIM_TYPE_EFFECT, id, true);
     requireArmature(report, ANIM_TYPE_BATTLE_GOLD, 1, true);
-    requireArmature(report, ANIM_TYPE_GUIDANCE, 0, true);
+    requireArmature(report, ANIM_TYPE_GUIDANCE, 0, true, {"Animation1", "Animation2", "Animation3"});
     requireSkeleton(report, "ID", ANIM_TYPE_EFFECT, EFFECT_GUIDANCE, {"Move", "Wait"});
 
     const RigPtr death = requireArmature(report, ANIM_TYPE_EFFECT, EFFECT_DEATH, false);
