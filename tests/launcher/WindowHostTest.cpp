@@ -8,8 +8,11 @@
 #include "platform/desktop/launcher/FrameLoop.h"
 #include "tests/launcher/VirtualDisplay.h"
 
+#include <SDL.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+
+#include <thread>
 
 namespace {
 
@@ -52,7 +55,19 @@ protected:
     {
         m_moves = std::move(messagesAndActions);
         makeNextMove();
-        runFrames(*director.getWindow(), m_host);
+        runAll();
+    }
+
+    /// Until the game ends.
+    void runAll() { runFrames(*director.getWindow(), m_host); }
+
+    /// As the window system reports it. Any thread may send it.
+    static void sendWindowEvent(SDL_WindowEventID change)
+    {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = change;
+        SDL_PushEvent(&event);
     }
 
     VirtualDisplay display;
@@ -99,6 +114,34 @@ TEST_F(WindowHostTest, ClicksAndKeysReachTheGameOrTheQuestionOverIt)
                                      R"({"Result":0,"JniMsgId":8032})", R"({"Result":false,"JniMsgId":8024})",
                                      R"({"Result":true,"JniMsgId":8024})",
                                      R"({"Result":0,"Code":"sandbox-desktop","JniMsgId":8021})", "back"));
+}
+
+TEST_F(WindowHostTest, AMinimisedGameIsInTheBackgroundAndThatTimeIsNoFrameTime)
+{
+    constexpr auto AWAY = std::chrono::milliseconds(600);
+    std::vector<std::pair<float, bool>> frames; // the frame time, and whether it ran in the background
+    std::thread restorer;
+    director.getRunningScene()->schedule("watch", 0, [&](float dt) {
+        frames.emplace_back(dt, director.isInBackground());
+        if (frames.size() == 3) {
+            sendWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+            restorer = std::thread([AWAY] {
+                std::this_thread::sleep_for(AWAY);
+                sendWindowEvent(SDL_WINDOWEVENT_RESTORED);
+            });
+        } else if (frames.size() == 6) {
+            director.end();
+        }
+    });
+    const auto start = std::chrono::steady_clock::now();
+    runAll();
+    restorer.join();
+
+    EXPECT_GE(std::chrono::steady_clock::now() - start, AWAY);
+    ASSERT_EQ(frames.size(), 6U);
+    EXPECT_TRUE(frames[3].second) << "the first frame after minimising";
+    EXPECT_FALSE(frames[4].second);
+    EXPECT_LT(frames[4].first, 0.1f);
 }
 
 } // namespace
