@@ -1,0 +1,235 @@
+#include "Classes/Core/Utils/XMLReader.h"
+#include "Classes/GameObject/Building.h"
+#include "Classes/GameObject/SkillObject.h"
+#include "Classes/GameObject/Soldier.h"
+#include "Classes/Pools/MonsterPool.h"
+#include "Classes/Pools/SkillObjectPool.h"
+#include "Classes/Pools/SoldierPool.h"
+#include "Classes/Skill/SmallSkill.h"
+#include "Classes/Skill/StatusSkills.h"
+#include "Classes/View/Game/GameMainScene.h"
+#include "engine/anim/Skeleton.h"
+#include "tests/battle/BattleFixture.h"
+
+namespace ZQ_Game {
+namespace {
+
+using testing::ElementsAre;
+
+/// No waves at all: the field holds only what a test puts on it.
+constexpr const char* NO_WAVES = R"(<Row ID="1" EnemyDispatch="0"/>)";
+/// A monster that stands where it is put, and lives long.
+constexpr const char* STANDING_MONSTER =
+    R"(<Row ID="1" BloodIncrement="100000" AttackIncrement="100" MoveSpeed="0"
+    AttackSpeed="50" DamageTime="15" AttackRange="50" AnimScale="100"/>)";
+
+/// The units on the field, one by one, and how they come back from their pools.
+struct Units : BattleFixture
+{
+    static Soldier& callSoldier()
+    {
+        battle().callSoldier(0, false);
+        return *static_cast<Soldier*>(SoldierPool::getInstance()->getBusyList().back().get());
+    }
+
+    static Monster& putMonster(Vec2 position)
+    {
+        battle().generateMonster(1, position, false);
+        return *static_cast<Monster*>(MonsterPool::getInstance()->getBusyList().back().get());
+    }
+};
+
+/// Where a fight's two sides stand, so that the reach holds by truncated edges and the blow by a hair.
+struct CloseCall
+{
+    const char* name;
+    bool soldierStrikes;
+};
+
+struct CloseCalls : Units, testing::WithParamInterface<CloseCall>
+{};
+
+TEST_P(CloseCalls, AUnitInReachAlwaysHits)
+{
+    prepare();
+    XMLReader::loadFromText<XmlInfo_MonsterInfo>(STANDING_MONSTER);
+    enter(6, R"(BuildingID="1")", NO_WAVES);
+    step(5);
+    Soldier& soldier = callSoldier();
+    const float y = static_cast<float>(battle().getCenterY());
+    const float soldierHalf = soldier.getContentSize().width / 2;
+    Monster& monster = putMonster({0, y});
+    const float monsterHalf = monster.getContentSize().width / 2;
+    if (GetParam().soldierStrikes) {
+        // The soldier's reach ends at 360.25 and the monster's left edge is at 360.5.
+        soldier.setPosition(300.25f, y);
+        monster.setPositionX(360.5f + monsterHalf);
+    } else {
+        // The soldier's right edge is exactly where the monster's reach ends.
+        soldier.setPosition(300 - soldierHalf, y);
+        ASSERT_EQ(soldier.getRightEdge(), 300);
+        monster.setPositionX(350.5f);
+    }
+    const float soldierX = soldier.getPositionX();
+    step(90);
+    EXPECT_EQ(soldier.getPositionX(), soldierX) << "the soldier stands";
+    if (GetParam().soldierStrikes)
+        EXPECT_LT(monster.getCurHp(), static_cast<float>(monster.getMaxHp()));
+    else
+        EXPECT_LT(soldier.getCurHp(), static_cast<float>(soldier.getMaxHp()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Battle, CloseCalls,
+                         testing::Values(CloseCall{"SoldierStrikes", true},
+                                         CloseCall{"MonsterStrikes", false}),
+                         [](const testing::TestParamInfo<CloseCall>& call) { return call.param.name; });
+
+TEST_F(Units, TheSameBossTwiceIsABossBothTimes)
+{
+    enter(1001, R"(BuildingID="0,0" BossID="1,1")");
+    step(5);
+    EXPECT_EQ(units("boss").size(), 1U);
+    destroyTarget();
+    step(5);
+    ASSERT_EQ(units("boss").size(), 1U);
+    EXPECT_THAT(units("monster"), ElementsAre());
+    destroyTarget();
+    stepUntil([] { return battle().isOver(); });
+    EXPECT_EQ(battleState(), PLATFORM_STATE_WON);
+}
+
+TEST_F(Units, TheHeroAndTheBuildingStartAtFullStrength)
+{
+    enter(6);
+    EXPECT_GT(hero().getMaxHp(), 0);
+    EXPECT_EQ(hero().getCurHp(), static_cast<float>(hero().getMaxHp()));
+    const Building& building = *battle().getCurBuilding();
+    EXPECT_EQ(building.getMaxHp(), 30);
+    EXPECT_EQ(building.getCurHp(), 30);
+}
+
+TEST_F(Units, AMonsterThatWalksBehindTheSoldiersInTheEndlessModeLeavesTheField)
+{
+    enter(STAGE_ENDLESS, "", NO_WAVES);
+    for (int target = 0; target < 3; ++target)
+        ASSERT_TRUE(battle().setAppearBossOrBuildingToNext(DIED_OBJ_BUILDING));
+    const float spawnX = static_cast<float>(battle().getSoldierSpawnX());
+    ASSERT_GT(spawnX, 0);
+    putMonster({spawnX - 200, static_cast<float>(battle().getCenterY())});
+    Soldier& soldier = callSoldier();
+    step(90);
+    EXPECT_THAT(units("monster"), ElementsAre());
+    EXPECT_GT(soldier.getPositionX(), spawnX);
+}
+
+TEST_F(Units, AReusedMonsterIsLikeANewOne)
+{
+    enter(6, R"(BuildingID="1")", NO_WAVES);
+    step(5);
+    const Vec2 place(700, static_cast<float>(battle().getCenterY()));
+    Monster& monster = putMonster(place);
+    const std::size_t children = monster.getChildrenCount();
+    monster.addSkill(make<PersisitChangeBody>(1000));
+    monster.addSmallSkill(make<SmallSkill>(SM_TRIGGER_ALWAYS, 1000, SM_SKILL_INVINCIBLE));
+    step();
+    monster.addObjHp(-1);
+    step();
+    ASSERT_TRUE(monster.getIsStone());
+    monster.setObjState(OBJ_STATE_IDLE);
+    step(2);
+
+    ASSERT_EQ(&putMonster(place), &monster);
+    EXPECT_FALSE(monster.getIsStone());
+    EXPECT_EQ(monster.getChildByTag(TAG_STONE), nullptr);
+    EXPECT_EQ(monster.getChildrenCount(), children);
+    EXPECT_TRUE(monster.getSkeleton()->isVisible());
+    EXPECT_EQ(monster.getSkeleton()->getColor(), Color::WHITE);
+    EXPECT_EQ(monster.getCurHp(), static_cast<float>(monster.getMaxHp()));
+    step(5);
+    EXPECT_NE(monster.getPositionX(), place.x) << "it walks";
+}
+
+TEST_F(Units, SoldiersCalledByTheSuperSkillMayDieAsTheyAppear)
+{
+    enter(6, R"(BuildingID="1")", NO_WAVES);
+    step(5);
+    tap("C_Button_Max");
+    answerPayment();
+    ASSERT_EQ(units("soldier").size(), 8U);
+    // They fall just before they have fully appeared.
+    step(40);
+    SoldierPool::getInstance()->setAllSoldierDie();
+    step(4 * 45);
+    EXPECT_THAT(SoldierPool::getInstance()->getBusyList(), ElementsAre()) << "they have faded and gone";
+}
+
+TEST_F(Units, SkillsThatEndTogetherAllEnd)
+{
+    prepare();
+    XMLReader::loadFromText<XmlInfo_SmSkill>(R"(<Row ID="2" Type="2" Time="180" AttackAdd="150"/>
+        <Row ID="6" Type="3" TypeParameter="40" Time="20"/>)");
+    enter(6, R"(BuildingID="1")", NO_WAVES);
+    step(5);
+    Monster& monster = putMonster({700, static_cast<float>(battle().getCenterY())});
+    const float speed = monster.getMoveSpeed().x;
+    monster.addSkill(make<PersisitChangeBody>(1));
+    monster.setMoveSpeed(monster.getMoveSpeed() * 0.5f);
+    monster.addSkill(make<PersisitReduceSpeed>(1));
+    Soldier& soldier = callSoldier();
+    soldier.addSmallSkill(make<SmallSkill>(SM_TRIGGER_ALWAYS, 1, SM_SKILL_INVINCIBLE));
+    soldier.addSmallSkill(make<SmallSkill>(SM_TRIGGER_ALWAYS, 1, SM_SKILL_AREA));
+    step();
+    EXPECT_FALSE(monster.getIsStone());
+    EXPECT_EQ(monster.getMoveSpeed().x, speed);
+    EXPECT_FALSE(soldier.getIsHaveSkillById(SM_SKILL_INVINCIBLE));
+    EXPECT_FALSE(soldier.getIsHaveSkillById(SM_SKILL_AREA));
+
+    // A prayer shorter than a second heals its half at once.
+    const auto most = static_cast<float>(soldier.getMaxHp());
+    soldier.addObjHp(-most * 0.6f);
+    soldier.addSmallSkill(make<SmallSkill>(SM_TRIGGER_LOW_HP, 20, SM_SKILL_HEAL));
+    step(30);
+    EXPECT_NEAR(soldier.getCurHp(), most * 0.9f, 1);
+    EXPECT_FALSE(soldier.getIsHaveSkillById(SM_SKILL_HEAL));
+}
+
+TEST_F(Units, ACastWaitsOutAPause)
+{
+    enter(6, R"(BuildingID="1")", NO_WAVES);
+    step(5);
+    Monster& monster = putMonster({600, static_cast<float>(battle().getCenterY())});
+    tap("C_Button_Pause");
+    SkillObject* pound = SkillObjectPool::getInstance()->getSkillObject(103);
+    ASSERT_NE(pound, nullptr);
+    pound->setSkillLv(1);
+    pound->setPosition(450, static_cast<float>(battle().getCenterY()));
+    battle().addOtherObject(pound);
+    step(10 * 45);
+    EXPECT_FALSE(monster.getIsDying());
+    tap("C_Button_continue");
+    step(45);
+    EXPECT_TRUE(monster.getIsDying());
+}
+
+TEST_F(Units, AHeroOutOfViewAtTheEndOfTheFieldComesBack)
+{
+    // Three targets on, the endless field gives up its left end, and the hero may walk beyond it.
+    enter(STAGE_ENDLESS, "", NO_WAVES);
+    for (int target = 0; target < 3; ++target)
+        ASSERT_TRUE(battle().setAppearBossOrBuildingToNext(DIED_OBJ_BUILDING));
+    run("press C_Button_MoveBack");
+    step(400);
+    run("release");
+    step(20);
+    const float x = hero().getPositionX();
+    const float onScreen = x + battle().getGameMainScene()->getPositionX();
+    EXPECT_GE(onScreen, 0);
+    EXPECT_LE(onScreen, 960);
+    run("press C_Button_MoveForward");
+    step(10);
+    run("release");
+    EXPECT_GT(hero().getPositionX(), x);
+}
+
+} // namespace
+} // namespace ZQ_Game
