@@ -3,6 +3,8 @@
 #include "Classes/Control/Context.h"
 #include "Classes/Core/Utils/XMLReader.h"
 #include "Classes/GameObject/Building.h"
+#include "Classes/Pools/MonsterPool.h"
+#include "Classes/Pools/SoldierPool.h"
 #include "Classes/View/Game/GameMainScene.h"
 
 namespace ZQ_Game {
@@ -38,9 +40,12 @@ void BattleFixture::enter(int stage, std::string_view columns, std::string_view 
 {
     prepare();
     XMLReader::loadFromText<XmlInfo_AppearMInfo>(waves);
+    // Weak monsters, unless the test has its own.
+    const std::string_view strength =
+        columns.find("BaseBlood=") == std::string_view::npos ? R"(BaseBlood="10" BaseAttack="1")" : "";
     XMLReader::loadFromText<XmlInfo_BattleInfo>(
-        fmt::format(R"(<Row ID="{}" Vitality="{}" DropGold="{}" BaseBlood="10" BaseAttack="1" {}/>)", stage,
-                    STAGE_VITALITY, STAGE_GOLD, columns));
+        fmt::format(R"(<Row ID="{}" Vitality="{}" DropGold="{}" {} {}/>)", stage, STAGE_VITALITY, STAGE_GOLD,
+                    strength, columns));
     enterAsShipped(stage);
 }
 
@@ -59,6 +64,18 @@ void BattleFixture::leave(std::string_view button)
     XMLReader::getInstance()->reload(XML_APPEAR_MONSTER);
     stepUntil([] { return Context::currentState() == CTX_STATE_UI; });
     step();
+}
+
+Soldier& BattleFixture::callSoldier()
+{
+    battle().callSoldier(0, false);
+    return *static_cast<Soldier*>(SoldierPool::getInstance()->getBusyList().back().get());
+}
+
+Monster& BattleFixture::putMonster(Vec2 position, int id, bool big)
+{
+    battle().generateMonster(id, position, big);
+    return *static_cast<Monster*>(MonsterPool::getInstance()->getBusyList().back().get());
 }
 
 std::vector<engine::Json> BattleFixture::units(std::string_view kind)

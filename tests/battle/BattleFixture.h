@@ -2,6 +2,8 @@
 
 #include "Classes/Core/GameEventType.h"
 #include "Classes/GameObject/Hero.h"
+#include "Classes/GameObject/Monster.h"
+#include "Classes/GameObject/Soldier.h"
 #include "Classes/Model/GameData.h"
 #include "Classes/Model/PlatformModel.h"
 #include "tests/support/GameTest.h"
@@ -18,6 +20,8 @@ protected:
     /// One weak monster, and then peace.
     static constexpr const char* QUIET_WAVES =
         R"(<Row ID="1" EnemyDispatch="10100" StartInterva="99999" MinInterval="99999"/>)";
+    /// No waves at all: the field holds only what the test puts on it.
+    static constexpr const char* NO_WAVES = R"(<Row ID="1" EnemyDispatch="0"/>)";
 
     BattleFixture();
 
@@ -31,6 +35,10 @@ protected:
     void leave(std::string_view button);
 
     static Hero& hero() { return *battle().getCurHero(); }
+    /// A soldier of the squad's first slot, just come onto the field.
+    static Soldier& callSoldier();
+    static Monster& putMonster(Vec2 position, int id = 1, bool big = false);
+    static float laneY() { return static_cast<float>(battle().getCenterY()); }
     static ePlatfromState battleState() { return battle().getPlatformState(); }
     /// The living units of a kind, as the driver names them.
     std::vector<Json> units(std::string_view kind);

@@ -51,10 +51,11 @@ TEST_F(Model, AWaveComesOutOneMonsterAtATimeAndHoldsTheHeroAndTheTimer)
         EXPECT_EQ(battle().getAppearCD() == framesToWave, id != 0);
         if (id == 0)
             continue;
-        if (appeared.empty())
+        if (appeared.empty()) {
             EXPECT_EQ(frame, 2);
-        else if (id != 2)
+        } else if (id != 2) {
             EXPECT_THAT(frame - last, AllOf(Ge(3), Le(6)));
+        }
         appeared.push_back(id);
         last = frame;
     }

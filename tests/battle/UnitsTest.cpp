@@ -16,28 +16,13 @@ namespace {
 
 using testing::ElementsAre;
 
-/// No waves at all: the field holds only what a test puts on it.
-constexpr const char* NO_WAVES = R"(<Row ID="1" EnemyDispatch="0"/>)";
 /// A monster that stands where it is put, and lives long.
 constexpr const char* STANDING_MONSTER =
     R"(<Row ID="1" BloodIncrement="100000" AttackIncrement="100" MoveSpeed="0"
     AttackSpeed="50" DamageTime="15" AttackRange="50" AnimScale="100"/>)";
 
 /// The units on the field, one by one, and how they come back from their pools.
-struct Units : BattleFixture
-{
-    static Soldier& callSoldier()
-    {
-        battle().callSoldier(0, false);
-        return *static_cast<Soldier*>(SoldierPool::getInstance()->getBusyList().back().get());
-    }
-
-    static Monster& putMonster(Vec2 position)
-    {
-        battle().generateMonster(1, position, false);
-        return *static_cast<Monster*>(MonsterPool::getInstance()->getBusyList().back().get());
-    }
-};
+using Units = BattleFixture;
 
 /// Where a fight's two sides stand, so that the reach holds by truncated edges and the blow by a hair.
 struct CloseCall
@@ -56,7 +41,7 @@ TEST_P(CloseCalls, AUnitInReachAlwaysHits)
     enter(6, R"(BuildingID="1")", NO_WAVES);
     step(5);
     Soldier& soldier = callSoldier();
-    const float y = static_cast<float>(battle().getCenterY());
+    const float y = laneY();
     const float soldierHalf = soldier.getContentSize().width / 2;
     Monster& monster = putMonster({0, y});
     const float monsterHalf = monster.getContentSize().width / 2;
@@ -115,7 +100,7 @@ TEST_F(Units, AMonsterThatWalksBehindTheSoldiersInTheEndlessModeLeavesTheField)
         ASSERT_TRUE(battle().setAppearBossOrBuildingToNext(DIED_OBJ_BUILDING));
     const float spawnX = static_cast<float>(battle().getSoldierSpawnX());
     ASSERT_GT(spawnX, 0);
-    putMonster({spawnX - 200, static_cast<float>(battle().getCenterY())});
+    putMonster({spawnX - 200, laneY()});
     Soldier& soldier = callSoldier();
     step(90);
     EXPECT_THAT(units("monster"), ElementsAre());
@@ -126,7 +111,7 @@ TEST_F(Units, AReusedMonsterIsLikeANewOne)
 {
     enter(6, R"(BuildingID="1")", NO_WAVES);
     step(5);
-    const Vec2 place(700, static_cast<float>(battle().getCenterY()));
+    const Vec2 place(700, laneY());
     Monster& monster = putMonster(place);
     const std::size_t children = monster.getChildrenCount();
     monster.addSkill(make<PersisitChangeBody>(1000));
@@ -170,7 +155,7 @@ TEST_F(Units, SkillsThatEndTogetherAllEnd)
         <Row ID="6" Type="3" TypeParameter="40" Time="20"/>)");
     enter(6, R"(BuildingID="1")", NO_WAVES);
     step(5);
-    Monster& monster = putMonster({700, static_cast<float>(battle().getCenterY())});
+    Monster& monster = putMonster({700, laneY()});
     const float speed = monster.getMoveSpeed().x;
     monster.addSkill(make<PersisitChangeBody>(1));
     monster.setMoveSpeed(monster.getMoveSpeed() * 0.5f);
@@ -197,12 +182,12 @@ TEST_F(Units, ACastWaitsOutAPause)
 {
     enter(6, R"(BuildingID="1")", NO_WAVES);
     step(5);
-    Monster& monster = putMonster({600, static_cast<float>(battle().getCenterY())});
+    Monster& monster = putMonster({600, laneY()});
     tap("C_Button_Pause");
     SkillObject* pound = SkillObjectPool::getInstance()->getSkillObject(103);
     ASSERT_NE(pound, nullptr);
     pound->setSkillLv(1);
-    pound->setPosition(450, static_cast<float>(battle().getCenterY()));
+    pound->setPosition(450, laneY());
     battle().addOtherObject(pound);
     step(10 * 45);
     EXPECT_FALSE(monster.getIsDying());
