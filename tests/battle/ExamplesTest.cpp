@@ -1,6 +1,7 @@
 #include "Classes/Core/BaseClass/Obj/ObjectIds.h"
 #include "Classes/Core/Utils/XMLReader.h"
 #include "Classes/GameObject/Bullet.h"
+#include "Classes/Model/PlayerRequests.h"
 #include "Classes/Pools/BulletPool.h"
 #include "Classes/Pools/MonsterPool.h"
 #include "Classes/Pools/SoldierPool.h"
@@ -24,6 +25,15 @@ constexpr const char* SOLDIER_SKILLS = R"(<Row ID="2" Type="2" TypeParameter="4"
     <Row ID="6" Type="3" TypeParameter="40" Time="225"/> <Row ID="7" Type="3" Time="0" MoveSpeedAdd="120"
     FlashRange="60"/>)";
 constexpr const char* HIT_SOUND = "Music_GetHit.ogg";
+/// The hero's skills, with a rallying cry whose halo covers the whole field.
+constexpr const char* WIDE_HALO =
+    R"(<Row ID="101" Type="1" EffectMask="1" Mana="30" ManaIncrement="1" Damage1="60"
+    DamageIncrement1="10" Emit="15" BasePoint="70,55" MoveSpeed="16" BoxRange="40" AttackRange="750"
+    DamageRange="140" DamageRangeIncrement="1" NextAnim="1011" Animation2="1"/>
+    <Row ID="201" Type="2" EffectMask="64" Attack="20" Defense="25" AttackSpeed="20" DamageRange="100000"/>
+    <Row ID="301" Type="1" EffectMask="33" Mana="60" ManaIncrement="1" Damage1="100" DamageIncrement1="16"
+    Repulse="140" Emit="15" BasePoint="70,0" MoveSpeed="14" AttackRange="520" DamageRange="120"
+    DamageRangeIncrement="1" NextAnim="1011"/>)";
 
 /// The worked examples of the battle's rules, each on a small table of its own.
 struct Examples : BattleFixture
@@ -187,6 +197,59 @@ TEST_F(Examples, AFlashLeavesTheSoldierFasterForGood)
     EXPECT_FALSE(soldier.getIsHaveSkillById(SM_SKILL_FLASH));
     EXPECT_FLOAT_EQ(soldier.getOriginMoveSpeed().x, speed * 1.2f);
     EXPECT_FLOAT_EQ(soldier.getMoveSpeed().x, speed * 1.2f);
+}
+
+/// The halo adds a fifth to the attack and its speed, and takes a quarter off the damage.
+struct InTheHalo : Examples
+{
+    void SetUp() override
+    {
+        prepare();
+        XMLReader::loadFromText<XmlInfo_SkillInfo>(WIDE_HALO);
+        XMLReader::loadFromText<XmlInfo_SmSkill>(SOLDIER_SKILLS);
+        XMLReader::loadFromText<XmlInfo_MonsterInfo>(STANDING_MONSTERS);
+        // The rallying cry comes with the hero's sixth level.
+        requests::addHeroExp(DEFAULT_HERO, 100000);
+        ASSERT_GT(requests::heroInfo(DEFAULT_HERO)->getSkillLv2(), 0);
+        enterQuietly();
+    }
+};
+
+TEST_F(InTheHalo, ASoldierStrikesHarderAndSooner)
+{
+    Soldier& soldier = callSoldier();
+    soldier.setPosition(600, laneY());
+    soldier.setNewAtkSpeed(30);
+    Monster& monster = putMonster({600 + soldier.getContentSize().width / 2 + 50, laneY()});
+    std::vector<int> hitFrames;
+    std::vector<float> blows;
+    for (int frame = 0; frame < 120; ++frame) {
+        const float before = monster.getCurHp();
+        step();
+        if (monster.getCurHp() < before) {
+            hitFrames.push_back(frame);
+            blows.push_back(before - monster.getCurHp());
+        }
+    }
+    ASSERT_GE(hitFrames.size(), 3U);
+    EXPECT_EQ(hitFrames[2] - hitFrames[1], 25);
+    EXPECT_EQ(hitFrames[1] - hitFrames[0], 25);
+    EXPECT_THAT(blows, Each(testing::FloatEq(static_cast<float>(soldier.getAtk()) * 1.2f)));
+}
+
+TEST_F(InTheHalo, ASoldierTakesLessAndWhilePrayingHalfThat)
+{
+    Soldier& soldier = callSoldier();
+    step();
+    ASSERT_TRUE(soldier.getIsInsideOfHalo());
+    soldier.addObjHp(-100);
+    const auto most = static_cast<float>(soldier.getMaxHp());
+    EXPECT_FLOAT_EQ(most - soldier.getCurHp(), 75);
+    soldier.resetHp();
+    soldier.addSmallSkill(make<SmallSkill>(SM_TRIGGER_LOW_HP, 225, SM_SKILL_HEAL));
+    step();
+    soldier.addObjHp(-100);
+    EXPECT_FLOAT_EQ(most - soldier.getCurHp(), 37.5f);
 }
 
 TEST_F(Examples, AStageWithoutBuildingsKeepsItsThreeStars)
