@@ -8,10 +8,6 @@
 namespace ZQ_Game {
 namespace {
 
-using namespace std::chrono_literals;
-
-/// A frame that waited for the network would last the whole time-out of a request, 20 s.
-constexpr auto SLOWEST_FRAME = 100ms;
 constexpr int MEASURED_FRAMES = 300;
 
 /// A whole battle, revive included, with the game's server down from the start.

@@ -5,8 +5,13 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
+
+/// Longer than any frame of the game's own. One that waited for a dead server would last the whole
+/// time-out of a request, 20 s.
+inline constexpr std::chrono::milliseconds SLOWEST_FRAME(100);
 
 /// Game servers that are down, on loopback: one that takes every connection and never answers, and an
 /// address where nothing listens.

@@ -15,8 +15,6 @@ using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-/// A frame that waited for the network would last the whole time-out of a request, 20 s.
-constexpr auto SLOWEST_FRAME = 100ms;
 constexpr std::int64_t ORDER_ID = 0x2'0000'0007;
 
 /// A logged-in player whose server goes down, and the game's frames going on in real time.
