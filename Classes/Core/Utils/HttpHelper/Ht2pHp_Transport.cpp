@@ -91,6 +91,8 @@ void takeDailyFlags(const proto::HeaderResponseProto& header)
 
 void Ht2pHp::setServerAddresses(std::vector<std::string> replacements)
 {
+    if (replacements.empty())
+        log::error(LOG_TAG, "no server address: every request will fail");
     addresses() = std::move(replacements);
 }
 
