@@ -145,4 +145,21 @@ TEST_F(BuyGoldFoodTest, ARefusedPurchaseGivesNothingAndCanBeTriedAgain)
     EXPECT_EQ(text("C_Panel_Gold/C_AtlasLabel_Num"), "2");
 }
 
+class BackdropTest : public AccountTest
+{};
+
+TEST_F(BackdropTest, OnItsOwnItCoversAWideFrameAndCloses)
+{
+    options.frameSize = {1260, 540};
+    startInMenus();
+    run("open UI_BackGround");
+    step(20);
+    const engine::Rect picture = driver::findWidgets("UI_BackGround/Image_360").at(0).rect;
+    EXPECT_LE(picture.origin.x, 0);
+    EXPECT_GE(picture.origin.x + picture.size.width, 1260);
+    tap("UI_BackGround/Button_9");
+    step(5);
+    EXPECT_FALSE(hasLayer("UI_BackGround"));
+}
+
 } // namespace

@@ -19,6 +19,10 @@ protected:
     static void startCounting() { requests::advanceTask(TASK_TOTAL_SUMMONS, 1); }
     static int drawsMade() { return requests::taskInfo(TASK_TOTAL_SUMMONS)->getConductNum() - 1; }
     static std::size_t heroes() { return requests::ownedHeroes().size(); }
+    static std::size_t heroFigures()
+    {
+        return screen().findWidget("C_Image_GetHero/C_Image_Hero")->getChildrenCount();
+    }
     static UI_Summon& screen() { return *BaseControl::running()->getChildByTag<UI_Summon>(TAG_UI_SUMMON); }
 
     void openSummon()
@@ -175,7 +179,9 @@ TEST_F(SummonTest, TheGuidedDrawBringsAHero)
     waitFor("C_Panel_Get");
     EXPECT_EQ(heroes(), 2U);
     EXPECT_THAT(backpack(), IsEmpty());
+    EXPECT_EQ(heroFigures(), 1U);
     collect();
+    EXPECT_EQ(heroFigures(), 0U);
     expectTheStoryToGoOnAtTheClose();
 }
 

@@ -1,4 +1,5 @@
 #include "Classes/Core/Utils/SoundHelper.h"
+#include "Classes/GameObject/Hero.h"
 #include "Classes/View/Common/Items.h"
 #include "Classes/View/UI/UI_Summon.h"
 
@@ -9,7 +10,7 @@ namespace {
 
 constexpr int RESULT_SLOTS = 10;
 constexpr int HERO_RARITY = 4;
-[[maybe_unused]] constexpr float HERO_SCALE = 0.8f;
+constexpr float HERO_SCALE = 0.8f;
 
 constexpr std::string_view REVEAL_HERO = "AnimationHero";
 constexpr std::string_view REVEAL_ONE = "Animation1";
@@ -58,11 +59,11 @@ void UI_Summon::showHero(int heroId)
     setWidgetTouchEnabled(slot, false);
 
     setImage("C_Image_GetHero/C_Image_HeroName", fmt::format("Hero_Txt_Name_{}.png", heroId));
-    // TODO(wire): if (Hero* figure = Hero::create(heroId)) {
-    //     figure->setScale(HERO_SCALE);
-    //     figure->playLooping(ACTION_WAIT);
-    //     addNodeToWidget("C_Image_GetHero/C_Image_Hero", figure, true, false);
-    // }
+    Widget* stand = findWidget("C_Image_GetHero/C_Image_Hero");
+    if (Hero* figure = stand ? Hero::create(heroId) : nullptr) {
+        figure->setScale(HERO_SCALE);
+        addNodeToWidget(stand, figure, true, false);
+    }
 }
 
 void UI_Summon::closeResult()
