@@ -104,5 +104,20 @@ TEST_F(SquadTest, ABattleNeedsASoldierAndVitality)
     expectBattleToStart(GAME_TYPE_NORMAL, 1, 6);
 }
 
+TEST_F(SquadTest, AnEmptySquadDoesNotLockTheLessonsBattle)
+{
+    openWith(1, {});
+    // The guidance row that points at "C_Button_Challenge".
+    constexpr int CHALLENGE_GUIDANCE = 4;
+    run("message {} {}", int{MSG_START_GUIDE}, CHALLENGE_GUIDANCE);
+    step(40);
+    ASSERT_FALSE(state()["finger"].isNull());
+    tap("C_Button_Challenge");
+    EXPECT_THAT(tips(), ElementsAre(TIP_NO_SOLDIER));
+    EXPECT_TRUE(state()["finger"].isNull());
+    tap("Button_Reserve1");
+    expectBattleToStart(GAME_TYPE_NORMAL, 1, 6);
+}
+
 } // namespace
 } // namespace ZQ_Game

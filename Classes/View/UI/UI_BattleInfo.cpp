@@ -193,6 +193,9 @@ void UI_BattleInfo::startBattle()
 {
     if (gameData().getBattleSoldierSize() == 0) {
         showTip(TIP_NO_SOLDIER);
+        // The guide's finger would leave only this button to tap: it goes, so that a soldier can be put in,
+        // and the lesson goes on with the battle that this button then starts.
+        removeButtonGuide();
         return;
     }
     if (!gameData().setPlayerVitForPlayGame(getExtInitParam()))
