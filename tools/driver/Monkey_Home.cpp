@@ -23,9 +23,10 @@ constexpr int STEPS_BETWEEN_CANCELS = 10;
 constexpr int PHASE_UI = 2;
 constexpr int PHASE_BATTLE = 4;
 
-/// The last words of button names that lead out, most wanted first. "continue" would resume a battle.
+/// The last words of button names that lead out, most wanted first. "continue" would resume a battle, and the
+/// back key does nothing in one: its pause button leads to the way out.
 constexpr std::array WAYS_OUT = {"C_Button_exit",   "C_Button_Close",  "C_Button_Close2", "C_Button_Back",
-                                 "C_Button_Return", "C_Button_Cancel", "C_Button_Sure"};
+                                 "C_Button_Return", "C_Button_Cancel", "C_Button_Sure",   "C_Button_Pause"};
 /// A story's page, which a tap turns. Its last page waits for the tap that the guide's finger asks for.
 constexpr std::string_view STORY_PAGE = "C_Panel_1";
 
