@@ -26,6 +26,7 @@ Reply move(Driver& driver, Arguments& arguments);
 Reply release(Driver& driver, Arguments& arguments);
 Reply type(Driver& driver, Arguments& arguments);
 Reply back(Driver& driver, Arguments& arguments);
+Reply autoplay(Driver& driver, Arguments& arguments);
 
 // Acting as the world
 Reply background(Driver& driver, Arguments& arguments);

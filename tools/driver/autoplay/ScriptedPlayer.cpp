@@ -1,0 +1,199 @@
+#include "tools/driver/autoplay/ScriptedPlayer.h"
+
+#include "tools/driver/Driver.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace driver::autoplay {
+namespace {
+
+// The root scene's phases, as the `state` reply numbers them.
+constexpr int PHASE_MENUS = 2;
+constexpr int PHASE_BATTLE = 4;
+
+/// Outside a battle, nothing should stay the same for longer than this.
+constexpr std::int64_t STILL_FRAMES_LIMIT = 20'000;
+/// A battle's clock runs out well before this.
+constexpr std::int64_t BATTLE_FRAMES_LIMIT = 45'000;
+/// The main menu, with the counters above it and perhaps a story that it tells.
+constexpr std::array<std::string_view, 3> MAIN_MENU_LAYERS = {"UI_Main", "UI_ResourceMod", "UI_NewPlayer"};
+/// About two days of play at sixty frames a second.
+constexpr std::int64_t FRAMES_LIMIT = 10'000'000;
+constexpr int FIRST_BOSS = 1001;
+constexpr std::string_view BOSS_TITLE = "Boss Battle";
+/// When upgrades no longer help.
+constexpr int MAX_LOSSES_IN_A_ROW = 10;
+
+/// What it does on a screen that it has no use for: the ways out, in the order it tries them.
+constexpr std::array CLOSE_BUTTONS = {"Button_9", "C_Button_Close", "C_Button_Back", "C_Button_Close2"};
+
+} // namespace
+
+ScriptedPlayer::ScriptedPlayer(Driver& driver, Options options) : m_driver(driver), m_options(options) {}
+
+std::optional<std::string> ScriptedPlayer::play()
+{
+    m_started = m_driver.getFrame();
+    while (!m_error) {
+        m_record.frames = m_driver.getFrame() - m_started;
+        if (m_driver.hasEnded())
+            return "the game ended";
+        if (m_record.frames > FRAMES_LIMIT)
+            return fmt::format("stage {} was not passed in {} frames", m_options.stage, FRAMES_LIMIT);
+
+        const Sight sight = Sight::take(m_driver);
+        const std::string summary = sight.summary();
+        if (summary != m_lastSummary) {
+            m_lastSummary = summary;
+            fmt::print(stderr, "autoplay: frame {}: {}\n", m_driver.getFrame(), summary);
+            m_sameSince = m_driver.getFrame();
+            wait(FRAMES_ON_NEW_SCREEN);
+            continue;
+        }
+        const std::int64_t stillLimit =
+            sight.phase() == PHASE_BATTLE ? BATTLE_FRAMES_LIMIT : STILL_FRAMES_LIMIT;
+        if (m_driver.getFrame() - m_sameSince > stillLimit)
+            return fmt::format("stuck on {}", summary);
+        if (m_isPassed && isOnMainMenu(sight))
+            return std::nullopt;
+
+        if (sight.phase() != PHASE_MENUS && sight.phase() != PHASE_BATTLE)
+            wait(FRAMES_TO_LOOK);
+        else if (sight.finger())
+            tap(*sight.finger());
+        else if (const SeenWidget* story = sight.find("UI_NewPlayer", "C_Panel_1"))
+            tap(*story);
+        else if (answerPopup(sight))
+            continue;
+        else if (sight.hasLayer("Game_Settlement"))
+            noteSettlement(sight);
+        else if (sight.phase() == PHASE_BATTLE)
+            fight(sight);
+        else if (!useMenus(sight))
+            wait(FRAMES_TO_LOOK);
+    }
+    return m_error;
+}
+
+bool ScriptedPlayer::isOnMainMenu(const Sight& sight)
+{
+    if (sight.phase() != PHASE_MENUS)
+        return false;
+    return std::all_of(sight.layers().begin(), sight.layers().end(), [](const std::string& layer) {
+        return std::find(MAIN_MENU_LAYERS.begin(), MAIN_MENU_LAYERS.end(), layer) != MAIN_MENU_LAYERS.end();
+    });
+}
+
+bool ScriptedPlayer::answerPopup(const Sight& sight)
+{
+    const std::string_view top = sight.topLayer();
+    if (top == "UI_PlayerLvUp" || top == "UI_Gift") {
+        if (const SeenWidget* no = sight.find(top, "C_Button_Close"))
+            return tap(*no), true;
+        return wait(FRAMES_TO_LOOK), true;
+    }
+    if (top == "UI_Checkins") {
+        if (const SeenWidget* free = sight.find(top, "C_Panel_A/C_Button_Once"))
+            return tap(*free), true;
+        return close(sight);
+    }
+    if (top == "UI_AccountFound") {
+        if (const SeenWidget* sure = sight.find(top, "C_Button_Sure"))
+            return tap(*sure), true;
+    }
+    if (top == "UI_DynamicTips")
+        return wait(FRAMES_TO_LOOK), true;
+    return false;
+}
+
+bool ScriptedPlayer::useMenus(const Sight& sight)
+{
+    const std::string_view top = sight.topLayer();
+    if (m_errand != Errand::NONE && runErrand(sight))
+        return true;
+    if (top == "UI_Main") {
+        if (m_isStuck && m_options.upgrades && m_errand == Errand::NONE) {
+            m_isStuck = false;
+            m_errand = Errand::HERO;
+            m_errandTaps = 0;
+            return runErrand(sight);
+        }
+        if (const SeenWidget* battle = sight.find(top, "C_Button_Battle"))
+            return tap(*battle), true;
+        return false;
+    }
+    if (top == "UI_Battle")
+        return useMap(sight);
+    if (top == "UI_BattleState")
+        return useStageDetail(sight);
+    if (top == "UI_BattleInfo")
+        return useSquad(sight);
+    return close(sight);
+}
+
+bool ScriptedPlayer::close(const Sight& sight)
+{
+    for (const char* name : CLOSE_BUTTONS) {
+        if (const SeenWidget* button = sight.find(sight.topLayer(), name))
+            return tap(*button), true;
+    }
+    return false;
+}
+
+void ScriptedPlayer::noteSettlement(const Sight& sight)
+{
+    letGo();
+    if (!m_inSettlement) {
+        m_inSettlement = true;
+        ++m_record.battles;
+        const bool won = sight.find("Game_Settlement", "C_Panel_Win", false) != nullptr;
+        m_lossesInARow = won ? 0 : m_lossesInARow + 1;
+        m_record.losses += won ? 0 : 1;
+        m_isStuck = !won;
+        m_isPassed |= won && wasTarget(m_battleTitle);
+        m_heroStartX.reset();
+        m_heroFullHp = 0;
+        if (m_lossesInARow >= MAX_LOSSES_IN_A_ROW)
+            m_error = fmt::format("lost {} battles in a row before stage {} was passed", m_lossesInARow,
+                                  m_options.stage);
+    }
+    const SeenWidget* leave = sight.find("Game_Settlement", "C_Panel_Win/C_Button_Close");
+    if (!leave)
+        leave = sight.find("Game_Settlement", "C_Panel_Lose/C_Button_Close2");
+    if (leave)
+        tap(*leave);
+    else
+        wait(FRAMES_TO_LOOK);
+}
+
+bool ScriptedPlayer::wasTarget(std::string_view title) const
+{
+    if (m_options.stage >= FIRST_BOSS)
+        return title == BOSS_TITLE && m_mapPage == m_options.stage - FIRST_BOSS;
+    return title == fmt::format("Stage {}", m_options.stage);
+}
+
+void ScriptedPlayer::tap(const SeenWidget& widget)
+{
+    tap(widget.centre());
+}
+
+void ScriptedPlayer::tap(engine::Vec2 point)
+{
+    const engine::Json reply =
+        m_driver.execute(fmt::format("tap {} {}", std::lround(point.x), std::lround(point.y)));
+    if (!reply["ok"].boolOr())
+        m_error = fmt::format("cannot tap {},{}: {}", point.x, point.y, reply["error"].stringOr());
+    wait(FRAMES_AFTER_TAP);
+}
+
+void ScriptedPlayer::wait(int frames)
+{
+    m_driver.execute(fmt::format("step {}", frames));
+}
+
+} // namespace driver::autoplay

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "tools/driver/autoplay/Sight.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace driver {
+class Driver;
+}
+
+namespace driver::autoplay {
+
+/// How a game of the scripted player went.
+struct Record
+{
+    std::int64_t frames = 0;
+    int battles = 0;
+    int losses = 0;
+    /// The wall clock that it moved on while it waited for vitality.
+    std::int64_t waitedSeconds = 0;
+};
+
+/// Plays as a person would, by touches and by waiting: it looks only at what the screen shows, follows the
+/// guide's fingers, reads the stories, answers the popups without paying, fights, and spends its gold and
+/// items on its army when a stage beats it. It never talks to the game in any other way.
+class ScriptedPlayer
+{
+public:
+    struct Options
+    {
+        /// The stage to pass: 1-60, or 1001-1004 for a chapter's boss.
+        int stage = 1;
+        /// Never spends anything, to see how far a thrifty player gets.
+        bool upgrades = true;
+    };
+
+    ScriptedPlayer(Driver& driver, Options options);
+
+    /// Plays until the stage is passed and the main menu is up. Otherwise the error says where it got stuck.
+    std::optional<std::string> play();
+    const Record& record() const { return m_record; }
+
+private:
+    /// Screens ignore a tap in their first half second, and one within 0.2 s of the last.
+    static constexpr int FRAMES_AFTER_TAP = 14;
+    static constexpr int FRAMES_ON_NEW_SCREEN = 32;
+    static constexpr int FRAMES_TO_LOOK = 10;
+    /// Enough to fill the squad, and a few more for cells that are still moving.
+    static constexpr int MAX_SQUAD_TAPS = 8;
+
+    enum class Errand {
+        NONE,
+        HERO,
+        SOLDIERS,
+        EQUIPMENT,
+    };
+
+    static bool isOnMainMenu(const Sight& sight);
+    // One step each: true when it acted or waited.
+    bool answerPopup(const Sight& sight);
+    bool useMenus(const Sight& sight);
+    bool useMap(const Sight& sight);
+    bool useStageDetail(const Sight& sight);
+    bool useSquad(const Sight& sight);
+    void fight(const Sight& sight);
+    void walk(const Sight& sight, const SeenBattle& battle);
+    bool summon(const Sight& sight, const SeenBattle& battle);
+    bool cast(const Sight& sight, const SeenBattle& battle);
+    void noteSettlement(const Sight& sight);
+    /// Whether a battle of that title, as its heading shows it, is of the stage to pass.
+    bool wasTarget(std::string_view title) const;
+    bool runErrand(const Sight& sight);
+    bool upgradeHero(const Sight& sight);
+    bool upgradeSoldiers(const Sight& sight);
+    bool upgradeEquipment(const Sight& sight);
+    void nextErrand();
+    bool close(const Sight& sight);
+
+    void tap(const SeenWidget& widget);
+    void tap(engine::Vec2 point);
+    void wait(int frames);
+    void waitForVitality();
+    void letGo();
+
+    Driver& m_driver;
+    Options m_options;
+    Record m_record;
+    std::optional<std::string> m_error;
+    bool m_isPassed = false;
+    bool m_inSettlement = false;
+    int m_lossesInARow = 0;
+    bool m_isStuck = false;
+    Errand m_errand = Errand::NONE;
+    int m_errandTaps = 0;
+    int m_squadTaps = 0;
+    /// The walking button that it holds, if any: +1 forward, -1 back.
+    int m_walking = 0;
+    float m_heroFullHp = 0;
+    std::optional<float> m_heroStartX;
+    std::string m_battleTitle;
+    /// The chapter that the map showed last.
+    int m_mapPage = -1;
+    std::string m_lastSummary;
+    std::int64_t m_sameSince = 0;
+    std::int64_t m_started = 0;
+};
+
+} // namespace driver::autoplay
