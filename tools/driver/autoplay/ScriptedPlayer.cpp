@@ -17,6 +17,7 @@ constexpr int PHASE_BATTLE = 4;
 
 /// Outside a battle, nothing should stay the same for longer than this.
 constexpr std::int64_t STILL_FRAMES_LIMIT = 20'000;
+constexpr std::string_view GUIDE_LAYER = "Guide";
 /// A battle's clock runs out well before this.
 constexpr std::int64_t BATTLE_FRAMES_LIMIT = 45'000;
 /// The main menu, with the counters above it and perhaps a story that it tells.
@@ -28,8 +29,9 @@ constexpr std::string_view BOSS_TITLE = "Boss Battle";
 /// When upgrades no longer help.
 constexpr int MAX_LOSSES_IN_A_ROW = 10;
 
-/// What it does on a screen that it has no use for: the ways out, in the order it tries them.
-constexpr std::array CLOSE_BUTTONS = {"Button_9", "C_Button_Close", "C_Button_Back", "C_Button_Close2"};
+/// What it does on a screen that it has no use for: takes what is given, then the ways out, in that order.
+constexpr std::array CLOSE_BUTTONS = {"C_Button_Get",  "Button_9",        "C_Button_Close",
+                                      "C_Button_Back", "C_Button_Close2", "C_Button_CloseItem"};
 
 } // namespace
 
@@ -49,7 +51,6 @@ std::optional<std::string> ScriptedPlayer::play()
         const std::string summary = sight.summary();
         if (summary != m_lastSummary) {
             m_lastSummary = summary;
-            fmt::print(stderr, "autoplay: frame {}: {}\n", m_driver.getFrame(), summary);
             m_sameSince = m_driver.getFrame();
             wait(FRAMES_ON_NEW_SCREEN);
             continue;
@@ -65,6 +66,8 @@ std::optional<std::string> ScriptedPlayer::play()
             wait(FRAMES_TO_LOOK);
         else if (sight.finger())
             tap(*sight.finger());
+        else if (const SeenWidget* lit = litByGuide(sight))
+            tap(*lit);
         else if (const SeenWidget* story = sight.find("UI_NewPlayer", "C_Panel_1"))
             tap(*story);
         else if (answerPopup(sight))
@@ -77,6 +80,16 @@ std::optional<std::string> ScriptedPlayer::play()
             wait(FRAMES_TO_LOOK);
     }
     return m_error;
+}
+
+const SeenWidget* ScriptedPlayer::litByGuide(const Sight& sight)
+{
+    // The guide's overlay shows the widget that it asks for above its shade, even where it draws no finger.
+    for (const SeenWidget& widget : sight.widgets()) {
+        if (widget.layer == GUIDE_LAYER && widget.tappable && !widget.path.empty())
+            return &widget;
+    }
+    return nullptr;
 }
 
 bool ScriptedPlayer::isOnMainMenu(const Sight& sight)
@@ -105,6 +118,8 @@ bool ScriptedPlayer::answerPopup(const Sight& sight)
         if (const SeenWidget* sure = sight.find(top, "C_Button_Sure"))
             return tap(*sure), true;
     }
+    if (const SeenWidget* news = sight.find("UI_Main", "C_Panel_New"))
+        return tap(*news), true;
     if (top == "UI_DynamicTips")
         return wait(FRAMES_TO_LOOK), true;
     return false;
@@ -119,13 +134,14 @@ bool ScriptedPlayer::useMenus(const Sight& sight)
         if (m_isStuck && m_options.upgrades && m_errand == Errand::NONE) {
             m_isStuck = false;
             m_errand = Errand::HERO;
-            m_errandTaps = 0;
             return runErrand(sight);
         }
         if (const SeenWidget* battle = sight.find(top, "C_Button_Battle"))
             return tap(*battle), true;
         return false;
     }
+    if (m_isStuck && m_options.upgrades)
+        return close(sight);
     if (top == "UI_Battle")
         return useMap(sight);
     if (top == "UI_BattleState")
@@ -155,6 +171,8 @@ void ScriptedPlayer::noteSettlement(const Sight& sight)
         m_record.losses += won ? 0 : 1;
         m_isStuck = !won;
         m_isPassed |= won && wasTarget(m_battleTitle);
+        fmt::print(stderr, "autoplay: {} {} at frame {}\n", m_battleTitle, won ? "won" : "lost",
+                   m_driver.getFrame());
         m_heroStartX.reset();
         m_heroFullHp = 0;
         if (m_lossesInARow >= MAX_LOSSES_IN_A_ROW)

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace driver {
 class Driver;
@@ -58,6 +59,7 @@ private:
     };
 
     static bool isOnMainMenu(const Sight& sight);
+    static const SeenWidget* litByGuide(const Sight& sight);
     // One step each: true when it acted or waited.
     bool answerPopup(const Sight& sight);
     bool useMenus(const Sight& sight);
@@ -72,9 +74,6 @@ private:
     /// Whether a battle of that title, as its heading shows it, is of the stage to pass.
     bool wasTarget(std::string_view title) const;
     bool runErrand(const Sight& sight);
-    bool upgradeHero(const Sight& sight);
-    bool upgradeSoldiers(const Sight& sight);
-    bool upgradeEquipment(const Sight& sight);
     void nextErrand();
     bool close(const Sight& sight);
 
@@ -93,7 +92,9 @@ private:
     int m_lossesInARow = 0;
     bool m_isStuck = false;
     Errand m_errand = Errand::NONE;
-    int m_errandTaps = 0;
+    /// The taps of the errand, each made if the screen offers it; the count of those behind it, from 1 on.
+    std::vector<std::string> m_plan;
+    std::int64_t m_planStep = 0;
     int m_squadTaps = 0;
     /// The walking button that it holds, if any: +1 forward, -1 back.
     int m_walking = 0;

@@ -51,7 +51,11 @@ std::optional<float> frontSoldier(const SeenBattle& battle)
 /// The energy or mana that a button's label says it costs.
 std::optional<int> costOf(const Sight& sight, const SeenWidget& button)
 {
-    return sight.number(HUD, button.path + "/C_AtlasLabel_Energy");
+    for (const SeenWidget* label : sight.findAll(HUD, "C_AtlasLabel_Energy", false)) {
+        if (label->path.starts_with(button.path + "/"))
+            return engine::parseNumber<int>(label->text);
+    }
+    return std::nullopt;
 }
 
 } // namespace
