@@ -26,7 +26,7 @@ constexpr Command COMMANDS[] = {
     {"release", "", commands::release},
     {"type", "TEXT", commands::type},
     {"back", "", commands::back},
-    {"autoplay", "STAGE [thrifty]", commands::autoplay},
+    {"autoplay", "STAGE|endless [thrifty]", commands::autoplay},
     {"background", "", commands::background},
     {"foreground", "", commands::foreground},
     {"clock", "SECONDS", commands::clock},

@@ -8,12 +8,23 @@ namespace {
 
 constexpr std::string_view THRIFTY = "thrifty";
 
-bool isStage(int stage)
+constexpr std::string_view ENDLESS = "endless";
+
+std::optional<int> takeGoal(Arguments& arguments)
 {
-    constexpr int LAST_STAGE = 60;
-    constexpr int FIRST_BOSS = 1001;
-    constexpr int LAST_BOSS = 1004;
-    return (stage >= 1 && stage <= LAST_STAGE) || (stage >= FIRST_BOSS && stage <= LAST_BOSS);
+    using Player = autoplay::ScriptedPlayer;
+    if (Arguments ahead = arguments; ahead.takeWord() == ENDLESS) {
+        arguments = ahead;
+        return Player::ENDLESS;
+    }
+    const std::optional<int> stage = arguments.takeNumber();
+    if (!stage)
+        return std::nullopt;
+    const auto within = [&](int first, int last) { return *stage >= first && *stage <= last; };
+    if (within(1, Player::LAST_STAGE) || within(Player::FIRST_BOSS, Player::LAST_BOSS) ||
+        within(Player::FIRST_BOUNTY, Player::LAST_BOUNTY))
+        return stage;
+    return std::nullopt;
 }
 
 } // namespace
@@ -21,9 +32,9 @@ bool isStage(int stage)
 Reply autoplay(Driver& driver, Arguments& arguments)
 {
     autoplay::ScriptedPlayer::Options options;
-    const std::optional<int> stage = arguments.takeNumber();
+    const std::optional<int> stage = takeGoal(arguments);
     const std::string_view style = arguments.takeWord();
-    if (!stage || !isStage(*stage) || (!style.empty() && style != THRIFTY) || !arguments.isEmpty())
+    if (!stage || (!style.empty() && style != THRIFTY) || !arguments.isEmpty())
         return std::nullopt;
     options.stage = *stage;
     options.upgrades = style.empty();

@@ -24,7 +24,6 @@ constexpr std::int64_t BATTLE_FRAMES_LIMIT = 45'000;
 constexpr std::array<std::string_view, 3> MAIN_MENU_LAYERS = {"UI_Main", "UI_ResourceMod", "UI_NewPlayer"};
 /// About two days of play at sixty frames a second.
 constexpr std::int64_t FRAMES_LIMIT = 10'000'000;
-constexpr int FIRST_BOSS = 1001;
 constexpr std::string_view BOSS_TITLE = "Boss Battle";
 /// When upgrades no longer help.
 constexpr int MAX_LOSSES_IN_A_ROW = 10;
@@ -33,53 +32,76 @@ constexpr int MAX_LOSSES_IN_A_ROW = 10;
 constexpr std::array CLOSE_BUTTONS = {"C_Button_Get",  "Button_9",        "C_Button_Close",
                                       "C_Button_Back", "C_Button_Close2", "C_Button_CloseItem"};
 
+/// The main menu's way to the goal.
+std::string_view entryOf(int stage)
+{
+    if (stage == ScriptedPlayer::ENDLESS)
+        return "C_Button_Forever";
+    return stage >= ScriptedPlayer::FIRST_BOUNTY ? "C_Button_Reward" : "C_Button_Battle";
+}
+
 } // namespace
 
 ScriptedPlayer::ScriptedPlayer(Driver& driver, Options options) : m_driver(driver), m_options(options) {}
 
 std::optional<std::string> ScriptedPlayer::play()
 {
-    m_started = m_driver.getFrame();
-    while (!m_error) {
-        m_record.frames = m_driver.getFrame() - m_started;
-        if (m_driver.hasEnded())
-            return "the game ended";
-        if (m_record.frames > FRAMES_LIMIT)
-            return fmt::format("stage {} was not passed in {} frames", m_options.stage, FRAMES_LIMIT);
+    Turn turn = Turn::PLAYING;
+    while (turn == Turn::PLAYING)
+        turn = takeTurn();
+    return turn == Turn::DONE ? std::nullopt : m_error;
+}
 
-        const Sight sight = Sight::take(m_driver);
-        const std::string summary = sight.summary();
-        if (summary != m_lastSummary) {
-            m_lastSummary = summary;
-            m_sameSince = m_driver.getFrame();
-            wait(FRAMES_ON_NEW_SCREEN);
-            continue;
-        }
-        const std::int64_t stillLimit =
-            sight.phase() == PHASE_BATTLE ? BATTLE_FRAMES_LIMIT : STILL_FRAMES_LIMIT;
-        if (m_driver.getFrame() - m_sameSince > stillLimit)
-            return fmt::format("stuck on {}", summary);
-        if (m_isPassed && isOnMainMenu(sight))
-            return std::nullopt;
+ScriptedPlayer::Turn ScriptedPlayer::takeTurn()
+{
+    if (!m_started)
+        m_started = m_driver.getFrame();
+    m_record.frames = m_driver.getFrame() - *m_started;
+    if (m_driver.hasEnded())
+        m_error = "the game ended";
+    else if (m_record.frames > FRAMES_LIMIT)
+        m_error = fmt::format("the goal was not reached in {} frames", FRAMES_LIMIT);
+    if (m_error)
+        return Turn::STUCK;
 
-        if (sight.phase() != PHASE_MENUS && sight.phase() != PHASE_BATTLE)
-            wait(FRAMES_TO_LOOK);
-        else if (sight.finger())
-            tap(*sight.finger());
-        else if (const SeenWidget* lit = litByGuide(sight))
-            tap(*lit);
-        else if (const SeenWidget* story = sight.find("UI_NewPlayer", "C_Panel_1"))
-            tap(*story);
-        else if (answerPopup(sight))
-            continue;
-        else if (sight.hasLayer("Game_Settlement"))
-            noteSettlement(sight);
-        else if (sight.phase() == PHASE_BATTLE)
-            fight(sight);
-        else if (!useMenus(sight))
-            wait(FRAMES_TO_LOOK);
+    const Sight sight = Sight::take(m_driver);
+    const std::string summary = sight.summary();
+    if (summary != m_lastSummary) {
+        m_lastSummary = summary;
+        m_sameSince = m_driver.getFrame();
+        wait(FRAMES_ON_NEW_SCREEN);
+        return Turn::PLAYING;
     }
-    return m_error;
+    const std::int64_t stillLimit = sight.phase() == PHASE_BATTLE ? BATTLE_FRAMES_LIMIT : STILL_FRAMES_LIMIT;
+    if (m_driver.getFrame() - m_sameSince > stillLimit)
+        m_error = fmt::format("stuck on {}", summary);
+    else if (m_isPassed && isOnMainMenu(sight))
+        return Turn::DONE;
+    else
+        act(sight);
+    return m_error ? Turn::STUCK : Turn::PLAYING;
+}
+
+void ScriptedPlayer::act(const Sight& sight)
+{
+    if (sight.phase() != PHASE_MENUS && sight.phase() != PHASE_BATTLE)
+        wait(FRAMES_TO_LOOK);
+    else if (sight.finger())
+        tap(*sight.finger());
+    else if (const SeenWidget* lit = litByGuide(sight))
+        tap(*lit);
+    else if (const SeenWidget* story = sight.find("UI_NewPlayer", "C_Panel_1"))
+        tap(*story);
+    else if (answerPopup(sight))
+        return;
+    else if (sight.topLayer() == "Game_Pause")
+        leaveBattle(sight);
+    else if (sight.hasLayer("Game_Settlement"))
+        noteSettlement(sight);
+    else if (sight.phase() == PHASE_BATTLE)
+        fight(sight);
+    else if (!useMenus(sight))
+        wait(FRAMES_TO_LOOK);
 }
 
 const SeenWidget* ScriptedPlayer::litByGuide(const Sight& sight)
@@ -136,19 +158,30 @@ bool ScriptedPlayer::useMenus(const Sight& sight)
             m_errand = Errand::HERO;
             return runErrand(sight);
         }
-        if (const SeenWidget* battle = sight.find(top, "C_Button_Battle"))
-            return tap(*battle), true;
+        if (const SeenWidget* entry = sight.find(top, entryOf(m_options.stage)))
+            return tap(*entry), true;
         return false;
     }
     if (m_isStuck && m_options.upgrades)
         return close(sight);
     if (top == "UI_Battle")
         return useMap(sight);
+    if (top == "UI_Bounty")
+        return useBounty(sight);
     if (top == "UI_BattleState")
         return useStageDetail(sight);
     if (top == "UI_BattleInfo")
         return useSquad(sight);
     return close(sight);
+}
+
+void ScriptedPlayer::leaveBattle(const Sight& sight)
+{
+    const bool leaving = m_options.stage == ENDLESS;
+    if (const SeenWidget* button = sight.find("Game_Pause", leaving ? "C_Button_exit" : "C_Button_continue"))
+        tap(*button);
+    else
+        wait(FRAMES_TO_LOOK);
 }
 
 bool ScriptedPlayer::close(const Sight& sight)
@@ -170,7 +203,8 @@ void ScriptedPlayer::noteSettlement(const Sight& sight)
         m_lossesInARow = won ? 0 : m_lossesInARow + 1;
         m_record.losses += won ? 0 : 1;
         m_isStuck = !won;
-        m_isPassed |= won && wasTarget(m_battleTitle);
+        // The endless battle always ends in a loss: playing it to the end is the goal.
+        m_isPassed |= (won || m_options.stage == ENDLESS) && wasTarget(m_battleTitle);
         fmt::print(stderr, "autoplay: {} {} at frame {}\n", m_battleTitle, won ? "won" : "lost",
                    m_driver.getFrame());
         m_heroStartX.reset();
@@ -190,6 +224,10 @@ void ScriptedPlayer::noteSettlement(const Sight& sight)
 
 bool ScriptedPlayer::wasTarget(std::string_view title) const
 {
+    if (m_options.stage == ENDLESS)
+        return title == "Endless Battle";
+    if (m_options.stage >= FIRST_BOUNTY)
+        return title == "Bounty" && m_bountyChosen == m_options.stage - FIRST_BOUNTY + 1;
     if (m_options.stage >= FIRST_BOSS)
         return title == BOSS_TITLE && m_mapPage == m_options.stage - FIRST_BOSS;
     return title == fmt::format("Stage {}", m_options.stage);

@@ -29,9 +29,18 @@ struct Record
 class ScriptedPlayer
 {
 public:
+    static constexpr int LAST_STAGE = 60;
+    static constexpr int FIRST_BOSS = 1001;
+    static constexpr int LAST_BOSS = 1004;
+    static constexpr int FIRST_BOUNTY = 3001;
+    static constexpr int LAST_BOUNTY = 3003;
+    /// The goal of one endless battle, played to its end.
+    static constexpr int ENDLESS = 0;
+
     struct Options
     {
-        /// The stage to pass: 1-60, or 1001-1004 for a chapter's boss.
+        /// The stage to pass: 1-60, 1001-1004 for a chapter's boss, 3001-3003 for a level of the bounty, or
+        /// ENDLESS.
         int stage = 1;
         /// Never spends anything, to see how far a thrifty player gets.
         bool upgrades = true;
@@ -39,8 +48,17 @@ public:
 
     ScriptedPlayer(Driver& driver, Options options);
 
+    enum class Turn {
+        PLAYING,
+        DONE,
+        STUCK,
+    };
+
     /// Plays until the stage is passed and the main menu is up. Otherwise the error says where it got stuck.
     std::optional<std::string> play();
+    /// One look at the screen and what it does about it.
+    Turn takeTurn();
+    const std::optional<std::string>& error() const { return m_error; }
     const Record& record() const { return m_record; }
 
 private:
@@ -58,6 +76,7 @@ private:
         EQUIPMENT,
     };
 
+    void act(const Sight& sight);
     static bool isOnMainMenu(const Sight& sight);
     static const SeenWidget* litByGuide(const Sight& sight);
     // One step each: true when it acted or waited.
@@ -65,12 +84,14 @@ private:
     bool useMenus(const Sight& sight);
     bool useMap(const Sight& sight);
     bool useStageDetail(const Sight& sight);
+    bool useBounty(const Sight& sight);
     bool useSquad(const Sight& sight);
     void fight(const Sight& sight);
     void walk(const Sight& sight, const SeenBattle& battle);
     bool summon(const Sight& sight, const SeenBattle& battle);
     bool cast(const Sight& sight, const SeenBattle& battle);
     void noteSettlement(const Sight& sight);
+    void leaveBattle(const Sight& sight);
     /// Whether a battle of that title, as its heading shows it, is of the stage to pass.
     bool wasTarget(std::string_view title) const;
     bool runErrand(const Sight& sight);
@@ -81,6 +102,7 @@ private:
     void tap(engine::Vec2 point);
     void wait(int frames);
     void waitForVitality();
+    void waitForNextDay();
     void letGo();
 
     Driver& m_driver;
@@ -100,12 +122,15 @@ private:
     int m_walking = 0;
     float m_heroFullHp = 0;
     std::optional<float> m_heroStartX;
+    std::int64_t m_battleBegan = 0;
     std::string m_battleTitle;
     /// The chapter that the map showed last.
     int m_mapPage = -1;
     std::string m_lastSummary;
     std::int64_t m_sameSince = 0;
-    std::int64_t m_started = 0;
+    std::optional<std::int64_t> m_started;
+    /// The level of the bounty whose poster it tapped last, 0 for none.
+    int m_bountyChosen = 0;
 };
 
 } // namespace driver::autoplay

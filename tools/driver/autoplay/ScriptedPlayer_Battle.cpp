@@ -19,6 +19,8 @@ constexpr float ENGAGE_DISTANCE = 180;
 constexpr float SKILL_REACH = 420;
 /// The hero walks behind the front of its soldiers.
 constexpr float BEHIND_THE_FRONT = 60;
+/// How long it plays the endless battle if nothing ends it sooner: three minutes.
+constexpr std::int64_t ENDLESS_FRAMES = 3 * 60 * 60;
 /// With less life than this share of its most, the hero falls back.
 constexpr float RETREAT_SHARE = 0.35f;
 
@@ -72,8 +74,16 @@ void ScriptedPlayer::fight(const Sight& sight)
     if (!sight.battle())
         return wait(FRAMES_TO_LOOK);
     const SeenBattle& battle = *sight.battle();
-    if (!m_heroStartX)
+    if (!m_heroStartX) {
         m_heroStartX = battle.heroX;
+        m_battleBegan = m_driver.getFrame();
+    }
+    if (m_options.stage == ENDLESS && m_driver.getFrame() - m_battleBegan > ENDLESS_FRAMES) {
+        // No clock ends the endless battle: after a while the player has seen enough, and leaves.
+        letGo();
+        if (const SeenWidget* pause = sight.find(HUD, "C_Button_Pause"))
+            return tap(*pause);
+    }
     m_heroFullHp = std::max(m_heroFullHp, battle.heroHp);
     if (summon(sight, battle) || cast(sight, battle))
         return;

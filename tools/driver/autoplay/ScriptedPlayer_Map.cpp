@@ -12,12 +12,12 @@ namespace {
 constexpr std::string_view MAP = "UI_Battle";
 constexpr std::string_view STAGE_BUTTON = "Button_Stage";
 constexpr int STAGES_PER_PAGE = 15;
-constexpr int FIRST_BOSS = 1001;
 /// Every third stage has stars and a picture of its own; the others show how far the player is.
 constexpr int STAR_INTERVAL = 3;
 constexpr std::string_view PLAIN_PASSED = "Battle_Btn_2_3.png";
 constexpr std::string_view PLAIN_NEXT = "Battle_Btn_2_2.png";
 constexpr std::string_view STAR_OPEN_SUFFIX = "_1.png";
+constexpr std::string_view ENDLESS_TITLE = "Forever_Img_Title.png";
 /// How long it lets the clock run on when the stage asks for more vitality than it has.
 constexpr int VITALITY_WAIT_SECONDS = 1800;
 /// A day's plays of a stage are used up: wait for the next.
@@ -77,7 +77,8 @@ std::vector<StageOnMap> readStages(const Sight& sight)
 
 int pageOf(int stage)
 {
-    return stage >= FIRST_BOSS ? stage - FIRST_BOSS : (stage - 1) / STAGES_PER_PAGE;
+    using Player = ScriptedPlayer;
+    return stage >= Player::FIRST_BOSS ? stage - Player::FIRST_BOSS : (stage - 1) / STAGES_PER_PAGE;
 }
 
 } // namespace
@@ -122,15 +123,51 @@ bool ScriptedPlayer::useMap(const Sight& sight)
     return go(next->button);
 }
 
+bool ScriptedPlayer::useBounty(const Sight& sight)
+{
+    constexpr std::string_view BOUNTY = "UI_Bounty";
+    const int level = m_options.stage - FIRST_BOUNTY + 1;
+    if (m_options.stage < FIRST_BOUNTY || m_isStuck)
+        return close(sight);
+    if (m_bountyChosen != level) {
+        const SeenWidget* poster = sight.find(BOUNTY, fmt::format("C_Button_Level{}", level));
+        if (!poster || sight.find(BOUNTY, fmt::format("C_Button_Level{}/C_Image_Lock", level), false)) {
+            m_error = fmt::format("the bounty's level {} is locked", level);
+            return true;
+        }
+        m_bountyChosen = level;
+        return tap(*poster), true;
+    }
+    const std::optional<int> left = sight.number(BOUNTY, "C_AtlasLabel_Time1");
+    if (left && *left <= 0)
+        return waitForNextDay(), true;
+    const std::optional<int> cost = sight.number(BOUNTY, "C_AtlasLabel_Energy");
+    const std::optional<int> vitality = sight.number("UI_ResourceMod", "C_AtlasLabel_Food1");
+    if (cost && vitality && *vitality < *cost)
+        return waitForVitality(), true;
+    if (const SeenWidget* fight = sight.find(BOUNTY, "C_Button_Combat"))
+        return tap(*fight), true;
+    return false;
+}
+
+void ScriptedPlayer::waitForNextDay()
+{
+    m_driver.execute(fmt::format("clock {}", DAILY_WAIT_SECONDS));
+    m_record.waitedSeconds += DAILY_WAIT_SECONDS;
+    wait(FRAMES_TO_LOOK);
+}
+
 bool ScriptedPlayer::useStageDetail(const Sight& sight)
 {
     constexpr std::string_view DETAIL = "UI_BattleState";
+    // The same screen opens the endless mode, which may come up after its battle.
+    const bool endless = sight.find(DETAIL, "C_Image_Title", false) &&
+                         sight.find(DETAIL, "C_Image_Title", false)->image == ENDLESS_TITLE;
+    if (endless != (m_options.stage == ENDLESS))
+        return close(sight);
     const std::optional<int> left = sight.number(DETAIL, "C_AtlasLabel_Time1");
-    if (left && *left <= 0) {
-        m_driver.execute(fmt::format("clock {}", DAILY_WAIT_SECONDS));
-        m_record.waitedSeconds += DAILY_WAIT_SECONDS;
-        return wait(FRAMES_TO_LOOK), true;
-    }
+    if (left && *left <= 0)
+        return waitForNextDay(), true;
     const std::optional<int> cost = sight.number(DETAIL, "C_AtlasLabel_Food");
     const std::optional<int> vitality = sight.number("UI_ResourceMod", "C_AtlasLabel_Food1");
     if (cost && vitality && *vitality < *cost)
