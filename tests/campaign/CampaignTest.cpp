@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <iostream>
 
 using namespace ZQ_Game;
 using testing::IsEmpty;
@@ -30,6 +31,7 @@ protected:
     {
         Json reply = tryRun(fmt::format("autoplay {}", goal));
         EXPECT_TRUE(reply["ok"].boolOr()) << "autoplay " << goal << ": " << reply.dump();
+        std::cout << "autoplay " << goal << ": " << reply.dump() << std::endl;
         return reply;
     }
 

@@ -162,7 +162,7 @@ bool ScriptedPlayer::useMenus(const Sight& sight)
             return tap(*entry), true;
         return false;
     }
-    if (m_isStuck && m_options.upgrades)
+    if (m_isPassed || (m_isStuck && m_options.upgrades))
         return close(sight);
     if (top == "UI_Battle")
         return useMap(sight);

@@ -19,8 +19,10 @@ constexpr float ENGAGE_DISTANCE = 180;
 constexpr float SKILL_REACH = 420;
 /// The hero walks behind the front of its soldiers.
 constexpr float BEHIND_THE_FRONT = 60;
-/// How long it plays the endless battle if nothing ends it sooner: three minutes.
-constexpr std::int64_t ENDLESS_FRAMES = 3 * 60 * 60;
+/// How long it plays the endless battle if nothing ends it sooner: a minute.
+constexpr std::int64_t ENDLESS_FRAMES = 60 * 60;
+/// A player's glance between touches in a battle, a third of a second.
+constexpr int FRAMES_TO_WATCH = 20;
 /// With less life than this share of its most, the hero falls back.
 constexpr float RETREAT_SHARE = 0.35f;
 
@@ -78,17 +80,19 @@ void ScriptedPlayer::fight(const Sight& sight)
         m_heroStartX = battle.heroX;
         m_battleBegan = m_driver.getFrame();
     }
-    if (m_options.stage == ENDLESS && m_driver.getFrame() - m_battleBegan > ENDLESS_FRAMES) {
+    const bool hadEnough = m_options.stage == ENDLESS && m_driver.getFrame() - m_battleBegan > ENDLESS_FRAMES;
+    if (hadEnough) {
         // No clock ends the endless battle: after a while the player has seen enough, and leaves.
         letGo();
         if (const SeenWidget* pause = sight.find(HUD, "C_Button_Pause"))
             return tap(*pause);
+        fmt::print(stderr, "autoplay: no way out of the endless battle at frame {}\n", m_driver.getFrame());
     }
     m_heroFullHp = std::max(m_heroFullHp, battle.heroHp);
     if (summon(sight, battle) || cast(sight, battle))
         return;
     walk(sight, battle);
-    wait(FRAMES_TO_LOOK);
+    wait(FRAMES_TO_WATCH);
 }
 
 bool ScriptedPlayer::summon(const Sight& sight, const SeenBattle& battle)
