@@ -48,6 +48,14 @@ public:
 
     ScriptedPlayer(Driver& driver, Options options);
 
+    /// The screens where it spends after a loss, one after the other.
+    enum class Errand {
+        NONE,
+        HERO,
+        SOLDIERS,
+        EQUIPMENT,
+    };
+
     enum class Turn {
         PLAYING,
         DONE,
@@ -68,13 +76,6 @@ private:
     static constexpr int FRAMES_TO_LOOK = 10;
     /// Enough to fill the squad, and a few more for cells that are still moving.
     static constexpr int MAX_SQUAD_TAPS = 8;
-
-    enum class Errand {
-        NONE,
-        HERO,
-        SOLDIERS,
-        EQUIPMENT,
-    };
 
     void act(const Sight& sight);
     static bool isOnMainMenu(const Sight& sight);
@@ -101,8 +102,10 @@ private:
     void tap(const SeenWidget& widget);
     void tap(engine::Vec2 point);
     void wait(int frames);
-    void waitForVitality();
-    void waitForNextDay();
+    /// Starts from the screen before the squad once vitality and the day's plays allow.
+    bool startBattle(const Sight& sight, std::string_view screen, std::string_view costLabel);
+    /// Lets the wall clock run on, as a player who comes back later.
+    void waitFor(int seconds);
     void letGo();
 
     Driver& m_driver;

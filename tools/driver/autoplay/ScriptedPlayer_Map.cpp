@@ -17,11 +17,6 @@ constexpr int STAR_INTERVAL = 3;
 constexpr std::string_view PLAIN_PASSED = "Battle_Btn_2_3.png";
 constexpr std::string_view PLAIN_NEXT = "Battle_Btn_2_2.png";
 constexpr std::string_view STAR_OPEN_SUFFIX = "_1.png";
-constexpr std::string_view ENDLESS_TITLE = "Forever_Img_Title.png";
-/// How long it lets the clock run on when the stage asks for more vitality than it has.
-constexpr int VITALITY_WAIT_SECONDS = 1800;
-/// A day's plays of a stage are used up: wait for the next.
-constexpr int DAILY_WAIT_SECONDS = 6 * 3600;
 
 struct StageOnMap
 {
@@ -121,87 +116,6 @@ bool ScriptedPlayer::useMap(const Sight& sight)
         return true;
     }
     return go(next->button);
-}
-
-bool ScriptedPlayer::useBounty(const Sight& sight)
-{
-    constexpr std::string_view BOUNTY = "UI_Bounty";
-    const int level = m_options.stage - FIRST_BOUNTY + 1;
-    if (m_options.stage < FIRST_BOUNTY || m_isStuck)
-        return close(sight);
-    if (m_bountyChosen != level) {
-        const SeenWidget* poster = sight.find(BOUNTY, fmt::format("C_Button_Level{}", level));
-        if (!poster || sight.find(BOUNTY, fmt::format("C_Button_Level{}/C_Image_Lock", level), false)) {
-            m_error = fmt::format("the bounty's level {} is locked", level);
-            return true;
-        }
-        m_bountyChosen = level;
-        return tap(*poster), true;
-    }
-    const std::optional<int> left = sight.number(BOUNTY, "C_AtlasLabel_Time1");
-    if (left && *left <= 0)
-        return waitForNextDay(), true;
-    const std::optional<int> cost = sight.number(BOUNTY, "C_AtlasLabel_Energy");
-    const std::optional<int> vitality = sight.number("UI_ResourceMod", "C_AtlasLabel_Food1");
-    if (cost && vitality && *vitality < *cost)
-        return waitForVitality(), true;
-    if (const SeenWidget* fight = sight.find(BOUNTY, "C_Button_Combat"))
-        return tap(*fight), true;
-    return false;
-}
-
-void ScriptedPlayer::waitForNextDay()
-{
-    m_driver.execute(fmt::format("clock {}", DAILY_WAIT_SECONDS));
-    m_record.waitedSeconds += DAILY_WAIT_SECONDS;
-    wait(FRAMES_TO_LOOK);
-}
-
-bool ScriptedPlayer::useStageDetail(const Sight& sight)
-{
-    constexpr std::string_view DETAIL = "UI_BattleState";
-    // The same screen opens the endless mode, which may come up after its battle.
-    const bool endless = sight.find(DETAIL, "C_Image_Title", false) &&
-                         sight.find(DETAIL, "C_Image_Title", false)->image == ENDLESS_TITLE;
-    if (endless != (m_options.stage == ENDLESS))
-        return close(sight);
-    const std::optional<int> left = sight.number(DETAIL, "C_AtlasLabel_Time1");
-    if (left && *left <= 0)
-        return waitForNextDay(), true;
-    const std::optional<int> cost = sight.number(DETAIL, "C_AtlasLabel_Food");
-    const std::optional<int> vitality = sight.number("UI_ResourceMod", "C_AtlasLabel_Food1");
-    if (cost && vitality && *vitality < *cost)
-        return waitForVitality(), true;
-    if (const SeenWidget* fight = sight.find(DETAIL, "C_Button_Combat"))
-        return tap(*fight), true;
-    return false;
-}
-
-void ScriptedPlayer::waitForVitality()
-{
-    m_driver.execute(fmt::format("clock {}", VITALITY_WAIT_SECONDS));
-    m_record.waitedSeconds += VITALITY_WAIT_SECONDS;
-    wait(FRAMES_TO_LOOK);
-}
-
-bool ScriptedPlayer::useSquad(const Sight& sight)
-{
-    constexpr std::string_view SQUAD = "UI_BattleInfo";
-    const bool hasRoom =
-        sight.find(SQUAD, "C_Image_Gray1", false) || sight.find(SQUAD, "C_Image_Gray2", false) ||
-        sight.find(SQUAD, "C_Image_Gray3", false) || sight.find(SQUAD, "C_Image_Gray4", false);
-    if (hasRoom && m_squadTaps < MAX_SQUAD_TAPS) {
-        for (const SeenWidget& widget : sight.widgets()) {
-            if (widget.layer == SQUAD && widget.tappable && widget.name().starts_with("Button_Reserve")) {
-                ++m_squadTaps;
-                return tap(widget), true;
-            }
-        }
-    }
-    m_squadTaps = 0;
-    if (const SeenWidget* start = sight.find(SQUAD, "C_Button_Challenge"))
-        return tap(*start), true;
-    return false;
 }
 
 } // namespace driver::autoplay

@@ -21,11 +21,11 @@ struct Place
     std::string_view screen;
 };
 
-Place placeOf(int errand)
+Place placeOf(ScriptedPlayer::Errand errand)
 {
     switch (errand) {
-    case 1: return {"C_Button_Hero", "UI_HeroInfo"};
-    case 2: return {"C_Button_Solider", "UI_Soldier"};
+    case ScriptedPlayer::Errand::HERO: return {"C_Button_Hero", "UI_HeroInfo"};
+    case ScriptedPlayer::Errand::SOLDIERS: return {"C_Button_Solider", "UI_Soldier"};
     default: return {"C_Button_Equip", "UI_Equipment"};
     }
 }
@@ -75,7 +75,7 @@ std::vector<std::string> equipmentPlan()
 
 bool ScriptedPlayer::runErrand(const Sight& sight)
 {
-    const Place place = placeOf(static_cast<int>(m_errand));
+    const Place place = placeOf(m_errand);
     const std::string_view top = sight.topLayer();
     if (top == "UI_Main") {
         if (m_planStep > 0) {

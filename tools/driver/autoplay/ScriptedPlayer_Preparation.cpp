@@ -1,0 +1,88 @@
+#include "tools/driver/Driver.h"
+#include "tools/driver/autoplay/ScriptedPlayer.h"
+
+#include <fmt/core.h>
+
+// Getting a battle under way: the bounty's posters, a stage's detail and the squad.
+namespace driver::autoplay {
+namespace {
+
+constexpr std::string_view ENDLESS_TITLE = "Forever_Img_Title.png";
+/// How long it lets the clock run on when the stage asks for more vitality than it has.
+constexpr int VITALITY_WAIT_SECONDS = 1800;
+/// A day's plays of a stage are used up: wait for the next.
+constexpr int DAILY_WAIT_SECONDS = 6 * 3600;
+
+} // namespace
+
+bool ScriptedPlayer::useBounty(const Sight& sight)
+{
+    constexpr std::string_view BOUNTY = "UI_Bounty";
+    const int level = m_options.stage - FIRST_BOUNTY + 1;
+    if (m_options.stage < FIRST_BOUNTY || m_isStuck)
+        return close(sight);
+    if (m_bountyChosen != level) {
+        const SeenWidget* poster = sight.find(BOUNTY, fmt::format("C_Button_Level{}", level));
+        if (!poster || sight.find(BOUNTY, fmt::format("C_Button_Level{}/C_Image_Lock", level), false)) {
+            m_error = fmt::format("the bounty's level {} is locked", level);
+            return true;
+        }
+        m_bountyChosen = level;
+        return tap(*poster), true;
+    }
+    return startBattle(sight, BOUNTY, "C_AtlasLabel_Energy");
+}
+
+bool ScriptedPlayer::useStageDetail(const Sight& sight)
+{
+    constexpr std::string_view DETAIL = "UI_BattleState";
+    // The same screen opens the endless mode, which may come up after its battle.
+    const bool endless = sight.find(DETAIL, "C_Image_Title", false) &&
+                         sight.find(DETAIL, "C_Image_Title", false)->image == ENDLESS_TITLE;
+    if (endless != (m_options.stage == ENDLESS))
+        return close(sight);
+    return startBattle(sight, DETAIL, "C_AtlasLabel_Food");
+}
+
+bool ScriptedPlayer::startBattle(const Sight& sight, std::string_view screen, std::string_view costLabel)
+{
+    const std::optional<int> left = sight.number(screen, "C_AtlasLabel_Time1");
+    if (left && *left <= 0)
+        return waitFor(DAILY_WAIT_SECONDS), true;
+    const std::optional<int> cost = sight.number(screen, costLabel);
+    const std::optional<int> vitality = sight.number("UI_ResourceMod", "C_AtlasLabel_Food1");
+    if (cost && vitality && *vitality < *cost)
+        return waitFor(VITALITY_WAIT_SECONDS), true;
+    if (const SeenWidget* fight = sight.find(screen, "C_Button_Combat"))
+        return tap(*fight), true;
+    return false;
+}
+
+void ScriptedPlayer::waitFor(int seconds)
+{
+    m_driver.execute(fmt::format("clock {}", seconds));
+    m_record.waitedSeconds += seconds;
+    wait(FRAMES_TO_LOOK);
+}
+
+bool ScriptedPlayer::useSquad(const Sight& sight)
+{
+    constexpr std::string_view SQUAD = "UI_BattleInfo";
+    const bool hasRoom =
+        sight.find(SQUAD, "C_Image_Gray1", false) || sight.find(SQUAD, "C_Image_Gray2", false) ||
+        sight.find(SQUAD, "C_Image_Gray3", false) || sight.find(SQUAD, "C_Image_Gray4", false);
+    if (hasRoom && m_squadTaps < MAX_SQUAD_TAPS) {
+        for (const SeenWidget& widget : sight.widgets()) {
+            if (widget.layer == SQUAD && widget.tappable && widget.name().starts_with("Button_Reserve")) {
+                ++m_squadTaps;
+                return tap(widget), true;
+            }
+        }
+    }
+    m_squadTaps = 0;
+    if (const SeenWidget* start = sight.find(SQUAD, "C_Button_Challenge"))
+        return tap(*start), true;
+    return false;
+}
+
+} // namespace driver::autoplay
