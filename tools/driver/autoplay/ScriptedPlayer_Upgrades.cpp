@@ -49,13 +49,16 @@ std::vector<std::string> heroPlan()
     return plan;
 }
 
-/// Recruits whoever has chips enough, and trains every soldier.
+/// Recruits whoever has chips enough, before the chips go on training, then trains every soldier.
 std::vector<std::string> soldierPlan()
 {
     std::vector<std::string> plan;
     for (int soldier = 1; soldier <= SOLDIER_KINDS; ++soldier) {
         plan.push_back(fmt::format("C_ScrollView_Solider/C_Button_Solider{}", soldier));
         plan.emplace_back(ENOUGH_CHIPS);
+    }
+    for (int soldier = 1; soldier <= SOLDIER_KINDS; ++soldier) {
+        plan.push_back(fmt::format("C_ScrollView_Solider/C_Button_Solider{}", soldier));
         repeat(plan, "Image_Right/C_Button_Upgrade", ROUNDS);
     }
     return plan;
