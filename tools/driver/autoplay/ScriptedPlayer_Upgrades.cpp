@@ -11,7 +11,7 @@ constexpr int EQUIPMENT_PIECES = 4;
 constexpr int POTION_KINDS = 3;
 /// How many of each potion, soldier level or equipment level it buys in one round.
 constexpr int ROUNDS = 5;
-/// A step of the plan: recruit the soldier on show if the screen says that the chips are enough.
+/// A step of the plan: recruit the soldier on show if the chips counted on the screen reach those asked.
 constexpr std::string_view ENOUGH_CHIPS = "recruit";
 
 /// The main menu's button for the errand's screen, and that screen.
@@ -103,7 +103,11 @@ bool ScriptedPlayer::runErrand(const Sight& sight)
     while (m_planStep <= std::ssize(m_plan)) {
         const std::string& path = m_plan[m_planStep++ - 1];
         if (path == ENOUGH_CHIPS) {
-            if (!sight.find(top, "C_Image_Enough", false))
+            const std::optional<int> chips =
+                sight.number(top, "C_Panel_Unlock/C_Slider_Chip/C_AtlasLabel_Chip1");
+            const std::optional<int> asked =
+                sight.number(top, "C_Panel_Unlock/C_Slider_Chip/C_AtlasLabel_Chip2");
+            if (!chips || !asked || *chips < *asked)
                 continue;
             for (const char* unlock :
                  {"C_Panel_Unlock/C_Button_UnlockA", "C_Panel_Unlock/C_Button_UnlockB"}) {
