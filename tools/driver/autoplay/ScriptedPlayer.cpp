@@ -205,8 +205,8 @@ void ScriptedPlayer::noteSettlement(const Sight& sight)
         m_isStuck = !won;
         // The endless battle always ends in a loss: playing it to the end is the goal.
         m_isPassed |= (won || m_options.stage == ENDLESS) && wasTarget(m_battleTitle);
-        fmt::print(stderr, "autoplay: {} {} at frame {}\n", m_battleTitle, won ? "won" : "lost",
-                   m_driver.getFrame());
+        fmt::print(stderr, "autoplay: {} {} after {} frames of battle, at frame {}\n", m_battleTitle,
+                   won ? "won" : "lost", m_driver.getFrame() - m_battleBegan, m_driver.getFrame());
         m_heroStartX.reset();
         m_heroFullHp = 0;
         if (m_lossesInARow >= MAX_LOSSES_IN_A_ROW)
