@@ -1,3 +1,4 @@
+#include "Classes/Core/Utils/XMLReader.h"
 #include "Classes/Model/PlayerRequests.h"
 #include "tests/battle/BattleFixture.h"
 
@@ -130,6 +131,25 @@ TEST_F(FirstStage, TheStoryHoldsTheBattleUntilTheFirstSoldierIsCalled)
     EXPECT_TRUE(state()["finger"].isNull());
     EXPECT_EQ(player("stage"), 2);
     EXPECT_TRUE(gameData().getGuideByMask(GUIDE_MASK_03));
+}
+
+TEST_F(FirstStage, ASquadLedByADearerSoldierDoesNotHoldTheLessonForGood)
+{
+    startInMenus();
+    set("guide", GUIDE_MASK_NONE);
+    constexpr int DEAR_SOLDIER = 7;
+    requests::addSoldier(DEAR_SOLDIER);
+    gameData().setSquad({DEAR_SOLDIER});
+    run("event {} 1", int(EVENT_START_BATTLE));
+    waitFor("UI_NewPlayer");
+    for (int line = 0; line < 5 && state()["finger"].isNull(); ++line)
+        tap("C_Panel_1");
+    ASSERT_LT(battle().getCurHero()->getCurEnergy(),
+              XMLReader::row<XmlInfo_SoldierInfo>(DEAR_SOLDIER)->getEnergy());
+    tap("C_Button_Solider1");
+    EXPECT_FALSE(hasLayer("UI_NewPlayer"));
+    EXPECT_FALSE(gameData().getIntoGuide());
+    EXPECT_EQ(battle().getPlatformState(), PLATFORM_STATE_RUNNING);
 }
 
 } // namespace

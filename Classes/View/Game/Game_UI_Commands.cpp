@@ -150,6 +150,12 @@ void Game_UI::createSoldier(int slot)
     const int cost = m_squad[slot].cost;
     if (m_hero->getCurEnergy() < static_cast<float>(cost)) {
         m_energy.flashAlarm();
+        // Nothing regenerates while the lesson holds the battle, so a squad that leads with a dearer soldier
+        // would hold it for good: the tap still ends the lesson, and the battle goes on.
+        if (endsLesson) {
+            sendEvent(EVENT_RESUME);
+            finishSquadGuide();
+        }
         return;
     }
     if (endsLesson)
