@@ -51,8 +51,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto action = static_cast<proto::Action>(1 + data[0] % ACTIONS);
     const std::string_view body(reinterpret_cast<const char*>(data) + 1, size - 1);
 
-    int answers = 0;
-    Ht2pHp::Exchange exchange{action, [&answers](eHttpErrorCode) { ++answers; }, {CHARGE_ID, ORDER_ID}};
+    // Not captured by reference: a callback that the client kept would outlive this call.
+    static int answers;
+    answers = 0;
+    Ht2pHp::Exchange exchange{action, [](eHttpErrorCode) { ++answers; }, {CHARGE_ID, ORDER_ID}};
     Ht2pHp::getInstance()->handleHttpSuccess(exchange, body);
     for (int frame = 0; frame < 3; ++frame) {
         MsgHelper::getInstance()->logic();
