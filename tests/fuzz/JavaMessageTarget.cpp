@@ -5,19 +5,11 @@
 #include "Classes/Core/Utils/KDJniHelper/KDJH.h"
 #include "Classes/Core/Utils/MsgHelper.h"
 #include "engine/base/NotificationCenter.h"
-#include "platform/services/HostChannel.h"
-
-#include <cstdlib>
+#include "tests/fuzz/Fixture.h"
 
 using namespace ZQ_Game;
 
 namespace {
-
-void require(bool holds)
-{
-    if (!holds)
-        std::abort();
-}
 
 /// Counts what the bus brings of the host's messages.
 struct World

@@ -4,14 +4,8 @@
 
 #include "BuildSettings.h"
 #include "Classes/Core/Utils/Tools.h"
-#include "Classes/Core/Utils/XMLReader.h"
 #include "Classes/Model/GameData.h"
-#include "engine/base/Clock.h"
-#include "engine/io/Files.h"
-#include "tests/fuzz/Host.h"
-#include "tests/support/TempDir.h"
-
-#include <cstdlib>
+#include "tests/fuzz/GameWorld.h"
 
 using namespace ZQ_Game;
 
@@ -28,31 +22,11 @@ std::string signedFile(std::string bytes)
     return Tools::decodeData(Tools::encodeBase64(bytes));
 }
 
-void require(bool holds)
-{
-    if (!holds)
-        std::abort();
-}
-
-struct World
-{
-    World()
-    {
-        files::setWritablePath(directory.path());
-        clock::script(1'800'000'000);
-        platform::host::setChannel(&host);
-        XMLReader::loadFromText<XmlInfo_GameConfig>(R"(<Row ID="1" Food="100" FoodRecover="5"/>)");
-    }
-
-    TempDir directory;
-    SilentHost host;
-};
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static World world;
+    static GameWorld world;
     if (size == 0)
         return 0;
     const std::string_view rest(reinterpret_cast<const char*>(data) + 1, size - 1);

@@ -4,15 +4,9 @@
 
 #include "Classes/Core/Utils/HttpHelper/Ht2pHp.h"
 #include "Classes/Core/Utils/MsgHelper.h"
-#include "Classes/Core/Utils/XMLReader.h"
 #include "Classes/Model/GameData.h"
-#include "engine/base/Clock.h"
-#include "engine/io/Files.h"
 #include "protocol/Messages.h"
-#include "tests/fuzz/Host.h"
-#include "tests/support/TempDir.h"
-
-#include <cstdlib>
+#include "tests/fuzz/GameWorld.h"
 
 using namespace ZQ_Game;
 
@@ -22,23 +16,17 @@ constexpr int ACTIONS = proto::Action_MAX;
 constexpr int CHARGE_ID = 2001;
 constexpr std::int64_t ORDER_ID = 77;
 
-struct World
+/// A player who has not signed up, and a charge point to pay.
+struct World : GameWorld
 {
     World()
     {
-        files::setWritablePath(directory.path());
-        clock::script(1'800'000'000);
-        platform::host::setChannel(&host);
-        XMLReader::loadFromText<XmlInfo_GameConfig>(R"(<Row ID="1" Food="100" FoodRecover="5"/>)");
         XMLReader::loadFromText<XmlInfo_Charge_Offline>(
             R"(<Row ID="2001" Name="Gold" Price="6" ItemID="1" Content="1000"/>)");
         XMLReader::loadFromText<XmlInfo_ItemInfo>(R"(<Row ID="1"/> <Row ID="3"/>)");
         gameData().init();
         Ht2pHp::setServerAddresses({});
     }
-
-    TempDir directory;
-    SilentHost host;
 };
 
 } // namespace
@@ -60,8 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         MsgHelper::getInstance()->logic();
         gameData().logic(1);
     }
-    if (answers > 1)
-        std::abort();
+    require(answers <= 1);
     drainAutoreleasePool();
     return 0;
 }

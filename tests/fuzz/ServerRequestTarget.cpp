@@ -5,20 +5,13 @@
 #include "protocol/Messages.h"
 #include "protocol/cipher/Checksum.h"
 #include "server/Service.h"
+#include "tests/fuzz/Fixture.h"
 #include "tests/support/TempDir.h"
-
-#include <cstdlib>
 
 namespace {
 
 constexpr std::int64_t NOW = 1'800'000'000;
 constexpr std::string_view BASE_URL = "http://127.0.0.1:1/";
-
-void require(bool holds)
-{
-    if (!holds)
-        std::abort();
-}
 
 template <class Request>
 std::string bodyOf(proto::Action action, std::int64_t account, Request request)

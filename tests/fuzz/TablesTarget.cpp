@@ -4,10 +4,10 @@
 #include "Classes/Core/Utils/XMLReader.h"
 #include "engine/base/Ref.h"
 #include "engine/io/Files.h"
+#include "tests/fuzz/Fixture.h"
 #include "tests/support/TempDir.h"
 
 #include <array>
-#include <cstdlib>
 
 using namespace ZQ_Game;
 using namespace engine;
@@ -55,8 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     for (const IXMLInfo* row : reader.getXmlFileInfo(table)) {
         const IXMLInfo* first = reader.getRowData(table, row->getID());
-        if (!first || first->getID() != row->getID())
-            std::abort();
+        require(first && first->getID() == row->getID());
     }
     drainAutoreleasePool();
     return 0;

@@ -2,7 +2,15 @@
 
 #include "platform/services/HostChannel.h"
 
+#include <cstdlib>
 #include <string>
+
+/// Fails the input, as a crash would, when a property does not hold.
+inline void require(bool holds)
+{
+    if (!holds)
+        std::abort();
+}
 
 /// A host that answers nothing, as a desktop without a launcher would.
 class SilentHost final : public platform::HostChannel
