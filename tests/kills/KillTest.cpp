@@ -47,7 +47,7 @@ std::vector<std::string> damagedFiles(const TempDir& directory)
     return damaged;
 }
 
-/// Progress that play only ever adds to.
+/// Progress that play only ever adds to. Kills are not: the wheel spends them.
 void expectNoLessThan(const Json& now, const Json& before, int kill)
 {
     SCOPED_TRACE(fmt::format("after kill {}: {} before, {} now", kill, before.dump(), now.dump()));
@@ -55,7 +55,6 @@ void expectNoLessThan(const Json& now, const Json& before, int kill)
     EXPECT_EQ(now["userId"].intOr(), before["userId"].intOr());
     EXPECT_GE(now["level"].intOr(), before["level"].intOr());
     EXPECT_GE(now["stage"].intOr(), before["stage"].intOr());
-    EXPECT_GE(now["kills"].intOr(), before["kills"].intOr());
     const auto guide = now["guide"].int64Or();
     EXPECT_EQ(guide & before["guide"].int64Or(), before["guide"].int64Or());
 }
@@ -70,8 +69,9 @@ TEST(Kills, NeverLoseOrResetTheSave)
     std::mt19937 random(20261229);
     Json before;
     for (int kill = 1; kill <= killCount(); ++kill) {
-        Process game(driverCommand(directory, kill),
-                     fmt::format("step 200\nstate\nmonkey 1000000 {} 0\n", kill));
+        // Careless play and purposeful play by turns: the scripted player wins battles and spends.
+        const std::string play = kill % 2 ? fmt::format("monkey 1000000 {} 0", kill) : "autoplay 60";
+        Process game(driverCommand(directory, kill), fmt::format("step 200\nstate\n{}\n", play));
         const auto lifetime = std::chrono::milliseconds(std::uniform_int_distribution(300, 2500)(random));
         std::this_thread::sleep_for(lifetime);
         game.signal(SIGKILL);
