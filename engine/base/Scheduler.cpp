@@ -109,9 +109,13 @@ void Scheduler::runPosted()
 
 void Scheduler::update(float dt)
 {
-    if (std::exchange(m_unsorted, false))
-        std::stable_sort(m_entries.begin(), m_entries.end(),
-                         [](const EntryPtr& a, const EntryPtr& b) { return a->priority < b->priority; });
+    // Sorting the newcomers and merging them in keeps the order of registration among equals, as sorting
+    // all would.
+    const auto byPriority = [](const EntryPtr& a, const EntryPtr& b) { return a->priority < b->priority; };
+    const auto newcomers = m_entries.begin() + static_cast<std::ptrdiff_t>(m_sortedEntries);
+    std::stable_sort(newcomers, m_entries.end(), byPriority);
+    std::inplace_merge(m_entries.begin(), newcomers, m_entries.end(), byPriority);
+    m_sortedEntries = m_entries.size();
 
     // By index, because callbacks append.
     const std::size_t count = m_entries.size();
@@ -124,6 +128,7 @@ void Scheduler::clear()
 {
     takePosted();
     const auto entries = std::exchange(m_entries, {});
+    m_sortedEntries = 0;
     m_byOwner.clear();
 }
 
@@ -144,8 +149,8 @@ Scheduler::Entry& Scheduler::add(Ref* owner, std::string_view key, int priority)
     entry->key = key;
     entry->priority = priority;
 
-    if (!m_entries.empty() && priority < m_entries.back()->priority)
-        m_unsorted = true;
+    if (m_sortedEntries == m_entries.size() && (m_entries.empty() || priority >= m_entries.back()->priority))
+        ++m_sortedEntries;
     m_entries.push_back(entry);
     m_byOwner[owner].push_back(entry);
     return *entry;
@@ -170,11 +175,21 @@ void Scheduler::dropDeadEntries()
 {
     // They are destroyed last: what their callbacks hold may use the scheduler as it dies.
     std::vector<EntryPtr> dead;
-    std::erase_if(m_entries, [&](const EntryPtr& entry) {
-        if (!entry->isLive())
-            dead.push_back(entry);
-        return !entry->isLive();
-    });
+    std::size_t kept = 0;
+    std::size_t sorted = 0;
+    for (std::size_t index = 0; index < m_entries.size(); ++index) {
+        if (!m_entries[index]->isLive()) {
+            dead.push_back(std::move(m_entries[index]));
+            continue;
+        }
+        if (index < m_sortedEntries)
+            ++sorted;
+        if (kept != index)
+            m_entries[kept] = std::move(m_entries[index]);
+        ++kept;
+    }
+    m_entries.resize(kept);
+    m_sortedEntries = sorted;
     for (const EntryPtr& entry : dead) {
         auto& owned = m_byOwner[entry->address];
         std::erase(owned, entry);

@@ -61,7 +61,8 @@ private:
 
     std::vector<EntryPtr> m_entries;
     std::unordered_map<const Ref*, std::vector<EntryPtr>> m_byOwner;
-    bool m_unsorted = false;
+    /// The first this many entries are in order of priority; those after them came since the last update.
+    std::size_t m_sortedEntries = 0;
 
     std::mutex m_postedMutex;
     std::vector<std::function<void()>> m_posted;

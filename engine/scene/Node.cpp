@@ -11,7 +11,8 @@ Node::Node() = default;
 Node::~Node()
 {
     for (Node* child : m_children)
-        child->m_parent = nullptr;
+        if (child)
+            child->m_parent = nullptr;
 }
 
 void Node::setContentSize(Size size)

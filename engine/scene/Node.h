@@ -129,7 +129,7 @@ public:
     /// In drawing order. A loop that adds or removes children must use the copy.
     const std::vector<RefPtr<Node>>& getChildren() const;
     std::vector<RefPtr<Node>> copyChildren() const { return getChildren(); }
-    int getChildrenCount() const { return static_cast<int>(m_children.size()); }
+    int getChildrenCount() const { return static_cast<int>(m_children.size() - m_emptySlots); }
     /// The first direct child that matches, or null.
     Node* getChildByTag(int tag) const;
     Node* getChildByName(std::string_view name) const;
@@ -223,6 +223,8 @@ private:
     void noteScheduled();
     void syncSchedules();
     bool isDrawnBefore(const Node& sibling) const;
+    void tidyChildren() const;
+    void releaseSlotOf(Node* child);
     template <class Predicate>
     Node* findChild(Predicate matches) const;
     Color passedOn(Color displayed) const;
@@ -247,10 +249,17 @@ private:
     bool m_inputEnabled = true;
     bool m_hasSchedules = false;
     bool m_knownToRunner = false;
-    mutable bool m_childrenUnsorted = false;
 
     Node* m_parent = nullptr;
+    // A crowded node gains and loses many children a frame. Only those that came since the last sort are
+    // sorted then, and merged into the rest; a removed child leaves an empty slot, found through its own
+    // m_slot, and the slots are closed up when the children are next read.
     mutable std::vector<RefPtr<Node>> m_children;
+    /// The first this many children are in drawing order, but for the empty slots among them.
+    mutable std::size_t m_sortedChildren = 0;
+    mutable std::size_t m_emptySlots = 0;
+    /// Where this node stands among its parent's children.
+    mutable std::size_t m_slot = 0;
     std::vector<RefPtr<Action>> m_actions;
     std::shared_ptr<TouchListener> m_touchListener;
     std::function<void(Key)> m_keyListener;

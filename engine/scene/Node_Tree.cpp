@@ -27,7 +27,7 @@ void Node::setLocalZOrder(int z)
     m_zOrder = z;
     m_arrival = nextArrival();
     if (m_parent)
-        m_parent->m_childrenUnsorted = true;
+        m_parent->m_sortedChildren = 0;
 }
 
 Scene* Node::getScene()
@@ -37,10 +37,35 @@ Scene* Node::getScene()
 
 const std::vector<RefPtr<Node>>& Node::getChildren() const
 {
-    if (std::exchange(m_childrenUnsorted, false))
-        std::sort(m_children.begin(), m_children.end(),
-                  [](const Node* a, const Node* b) { return a->isDrawnBefore(*b); });
+    if (m_emptySlots > 0 || m_sortedChildren < m_children.size())
+        tidyChildren();
     return m_children;
+}
+
+void Node::tidyChildren() const
+{
+    std::size_t kept = 0;
+    std::size_t sorted = 0;
+    for (std::size_t slot = 0; slot < m_children.size(); ++slot) {
+        if (!m_children[slot])
+            continue;
+        if (slot < m_sortedChildren)
+            ++sorted;
+        if (kept != slot)
+            m_children[kept] = std::move(m_children[slot]);
+        ++kept;
+    }
+    m_children.resize(kept);
+    m_emptySlots = 0;
+
+    // The order is total, since no two siblings arrived at once: this gives what sorting all of them would.
+    const auto byDrawing = [](const Node* a, const Node* b) { return a->isDrawnBefore(*b); };
+    const auto newcomers = m_children.begin() + static_cast<std::ptrdiff_t>(sorted);
+    std::sort(newcomers, m_children.end(), byDrawing);
+    std::inplace_merge(m_children.begin(), newcomers, m_children.end(), byDrawing);
+    m_sortedChildren = m_children.size();
+    for (std::size_t slot = 0; slot < m_children.size(); ++slot)
+        m_children[slot]->m_slot = slot;
 }
 
 // It does not sort, since the caller may be walking the children.
@@ -49,7 +74,7 @@ Node* Node::findChild(Predicate matches) const
 {
     Node* first = nullptr;
     for (Node* child : m_children)
-        if (matches(*child) && (!first || child->isDrawnBefore(*first)))
+        if (child && matches(*child) && (!first || child->isDrawnBefore(*first)))
             first = child;
     return first;
 }
@@ -70,8 +95,10 @@ void Node::addChild(Node* child)
         return;
     child->m_parent = this;
     child->m_arrival = nextArrival();
-    if (!m_children.empty() && child->isDrawnBefore(*m_children.back()))
-        m_childrenUnsorted = true;
+    if (m_sortedChildren == m_children.size() && m_emptySlots == 0 &&
+        (m_children.empty() || !child->isDrawnBefore(*m_children.back())))
+        ++m_sortedChildren;
+    child->m_slot = m_children.size();
     m_children.emplace_back(child);
 
     if (!isRunning())
@@ -110,7 +137,19 @@ void Node::removeChild(Node* child, bool cleanup)
     // Its onExit() may have removed it already.
     if (child->m_parent == this) {
         child->m_parent = nullptr;
-        m_children.erase(std::find(m_children.begin(), m_children.end(), child));
+        releaseSlotOf(child);
+    }
+}
+
+void Node::releaseSlotOf(Node* child)
+{
+    std::size_t slot = child->m_slot;
+    if (slot >= m_children.size() || m_children[slot] != child)
+        slot = static_cast<std::size_t>(std::find(m_children.begin(), m_children.end(), child) -
+                                        m_children.begin());
+    if (slot < m_children.size()) {
+        m_children[slot].reset();
+        ++m_emptySlots;
     }
 }
 

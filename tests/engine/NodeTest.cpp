@@ -3,6 +3,8 @@
 #include "engine/scene/ParallaxNode.h"
 #include "tests/engine/Stage.h"
 
+#include <random>
+
 namespace engine {
 namespace {
 
@@ -60,6 +62,61 @@ TEST_F(NodeTest, ChildrenAreOrderedByZThenArrivalAndLookupsTakeTheFirstDirectOne
     EXPECT_THAT(scene->getChildren(), ElementsAre(b, a, c));
     b->setLocalZOrder(1);
     EXPECT_THAT(scene->getChildren(), ElementsAre(a, c, b));
+}
+
+// A crowded parent sorts only its newcomers and closes up removed slots late: the order must still be
+// that of a full sort, whatever mix of changes comes between two reads.
+TEST_F(NodeTest, ACrowdKeepsItsOrderThroughAddsRemovalsAndNewDepths)
+{
+    struct Entry
+    {
+        RefPtr<Node> node;
+        int z;
+        int arrival;
+    };
+    std::vector<Entry> inside;
+    std::vector<RefPtr<Node>> outside;
+    std::minstd_rand random(3);
+    int arrivals = 0;
+    Node* crowd = add(Node::create(), {});
+    for (int round = 0; round < 200; ++round) {
+        for (int change = 0; change < 1 + static_cast<int>(random() % 8); ++change) {
+            const int z = static_cast<int>(random() % 5);
+            const unsigned kind = random() % 4;
+            if (kind == 0 || inside.empty()) {
+                RefPtr<Node> node = outside.empty() ? RefPtr<Node>(Node::create()) : outside.back();
+                if (!outside.empty())
+                    outside.pop_back();
+                crowd->addChild(node, z);
+                inside.push_back({node, z, ++arrivals});
+            } else if (kind == 1) {
+                const auto gone = inside.begin() + static_cast<std::ptrdiff_t>(random() % inside.size());
+                outside.push_back(gone->node);
+                crowd->removeChild(gone->node, true);
+                inside.erase(gone);
+            } else if (kind == 2) {
+                Entry& moved = inside[random() % inside.size()];
+                if (moved.z != z) {
+                    moved.node->setLocalZOrder(z);
+                    moved = {moved.node, z, ++arrivals};
+                }
+            } else {
+                // Gone before anyone looked: its slot stays empty, and lookups pass over it.
+                Node* passing = Node::create();
+                crowd->addChild(passing, z, 99);
+                passing->removeFromParent();
+                ASSERT_EQ(crowd->getChildByTag(99), nullptr);
+            }
+        }
+        std::stable_sort(inside.begin(), inside.end(), [](const Entry& a, const Entry& b) {
+            return a.z != b.z ? a.z < b.z : a.arrival < b.arrival;
+        });
+        std::vector<Node*> expected;
+        for (const Entry& entry : inside)
+            expected.push_back(entry.node);
+        ASSERT_EQ(crowd->getChildrenCount(), std::ssize(expected));
+        ASSERT_THAT(crowd->getChildren(), testing::ElementsAreArray(expected)) << "round " << round;
+    }
 }
 
 TEST_F(NodeTest, AddingToTheStageEntersTheWholeTreeAtOnceAndOnlyOnce)
