@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <random>
 #include <thread>
 
@@ -68,6 +69,7 @@ TEST(Kills, NeverLoseOrResetTheSave)
     TempDir directory;
     std::mt19937 random(20261229);
     Json before;
+    int afterLoading = 0;
     for (int kill = 1; kill <= killCount(); ++kill) {
         // Careless play and purposeful play by turns: the scripted player wins battles and spends.
         const std::string play = kill % 2 ? fmt::format("monkey 1000000 {} 0", kill) : "autoplay 60";
@@ -79,6 +81,7 @@ TEST(Kills, NeverLoseOrResetTheSave)
 
         const Json opening = openingState(game.output());
         if (!opening.isNull()) {
+            ++afterLoading;
             if (!before.isNull())
                 expectNoLessThan(opening, before, kill - 1);
             before = opening;
@@ -87,6 +90,9 @@ TEST(Kills, NeverLoseOrResetTheSave)
         if (HasFailure())
             return;
     }
+    // Kills while the save is still loading count too; the figure says how many fell in play.
+    std::cout << fmt::format("{} kills, {} of them after the save had loaded\n", killCount(), afterLoading);
+    RecordProperty("killsAfterLoading", afterLoading);
     Process look(driverCommand(directory, 0), "step 200\nstate\n");
     ASSERT_EQ(look.wait(), 0) << look.errors();
     expectNoLessThan(openingState(look.output()), before, killCount());

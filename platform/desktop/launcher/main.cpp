@@ -9,6 +9,21 @@
 #include "platform/desktop/launcher/WindowHost.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+// Points a player without a display to the driver, which plays without a window.
+std::string noWindowHint(const char* program)
+{
+    const std::filesystem::path driver = std::filesystem::path(program).parent_path() / "tobrel-driver";
+    return "\nWithout a display, the driver plays instead. This plays stage 1 and takes a screenshot:\n"
+           "    printf 'autoplay 1\\nscreenshot stage1.png\\n' | " +
+           driver.string() + " --data-dir \"$(mktemp -d)\"";
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -35,7 +50,7 @@ int main(int argc, char** argv)
         return commandLine.fail(error);
     std::unique_ptr<Window> window = Window::open({"Tobrel", options.frameSize, fullscreen}, error);
     if (!window)
-        return commandLine.fail(error + "; tobrel-driver needs no window (see README.md)");
+        return commandLine.fail(error + noWindowHint(argv[0]));
 
     Director::instance().setWindow(std::move(window));
     audio::open();
