@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace {
 
@@ -44,10 +45,19 @@ TEST_F(LauncherTest, BadInputGetsOneLine)
         {"--answer 8031", "--answer"},
         {"--data-dir /proc", "cannot write"},
         {"--data-dir " + home.write("file", "") + "/saves", "cannot write"},
-        {"", "display"},
     };
     for (const auto& [arguments, reason] : cases)
         expectRefusal(arguments, reason);
+}
+
+TEST_F(LauncherTest, WithoutADisplayItPointsToTheDriver)
+{
+    Process game(LAUNCHER);
+    EXPECT_GT(game.wait(), 0);
+    const std::string errors = game.errors();
+    EXPECT_THAT(errors.substr(0, errors.find('\n')), HasSubstr("no display"));
+    const std::string driver = (std::filesystem::path(LAUNCHER).parent_path() / "tobrel-driver").string();
+    EXPECT_THAT(errors, HasSubstr("printf 'autoplay 1\\nscreenshot stage1.png\\n' | " + driver));
 }
 
 TEST_F(LauncherTest, HelpAndVersionNeedNoDisplay)
