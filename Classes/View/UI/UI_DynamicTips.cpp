@@ -32,8 +32,8 @@ bool UI_DynamicTips::handleMsg(MsgData* msg)
 
 void UI_DynamicTips::update(float dt)
 {
-    m_waitTime -= dt;
-    if (m_waitTime < 0)
+    setWaitTime(getWaitTime() - dt);
+    if (getWaitTime() < 0)
         closeSelf();
 }
 
@@ -41,7 +41,7 @@ void UI_DynamicTips::setShowTipInfo(int tip, int number, Tips_Action_Effect effe
 {
     setTipsImg(tip);
     setTipsNumber(number);
-    m_effect = effect;
+    setTipState(effect);
     if (m_plate && m_picture && m_label) {
         arrange();
         showAction();
@@ -76,7 +76,7 @@ void UI_DynamicTips::showAction()
     setWidgetVisible("C_Panel_Touch", stays);
     unscheduleUpdate();
     if (stays) {
-        m_waitTime = LONGEST_STAY;
+        setWaitTime(LONGEST_STAY);
         scheduleUpdate();
     }
     for (Widget* widget : {m_plate, m_picture, m_label})

@@ -19,8 +19,10 @@ public:
     int getShowTip() const { return m_tip; }
     int getShowNum() const { return m_number; }
     Tips_Action_Effect getTipState() const { return m_effect; }
+    void setTipState(Tips_Action_Effect effect) { m_effect = effect; }
     /// The seconds that a staying tip has left.
     float getWaitTime() const { return m_waitTime; }
+    void setWaitTime(float seconds) { m_waitTime = seconds; }
 
     void update(float dt) override;
 

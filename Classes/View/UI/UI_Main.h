@@ -14,6 +14,7 @@ public:
 
     /// False while the notice of a new feature is still appearing.
     bool getcanCloseAnim() const { return m_canCloseAnim; }
+    void setcanCloseAnim(bool canClose) { m_canCloseAnim = canClose; }
 
 private:
     struct Feature;

@@ -196,14 +196,14 @@ void UI_Main::showNotice(int layerTag)
     m_announced = gate->step;
     setImage("C_Panel_New/C_Image_Icon", gate->picture);
     setWidgetVisible("C_Panel_New", true);
-    m_canCloseAnim = false;
+    setcanCloseAnim(false);
     setOpenState();
-    playActionByName("Animation1", [this] { m_canCloseAnim = true; });
+    playActionByName("Animation1", [this] { setcanCloseAnim(true); });
 }
 
 void UI_Main::closeNotice()
 {
-    if (!m_canCloseAnim)
+    if (!getcanCloseAnim())
         return;
     setWidgetVisible("C_Panel_New", false);
     // Later features may be open too, but their lessons cannot be followed before this one.
