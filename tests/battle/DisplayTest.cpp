@@ -1,6 +1,7 @@
 #include "Classes/Control/Context.h"
 #include "Classes/Core/Utils/XMLReader.h"
 #include "Classes/Model/PlayerRequests.h"
+#include "Classes/Pools/DropGoldPool.h"
 #include "Classes/View/Game/Game_Settlement.h"
 #include "engine/scene/Director.h"
 #include "tests/battle/BattleFixture.h"
@@ -147,6 +148,26 @@ TEST_F(Display, TheGoldCounterCatchesUpWithTheCoins)
     EXPECT_EQ(text("C_AtlasLabel_Gold"), "0");
     step(100);
     EXPECT_EQ(text("C_AtlasLabel_Gold"), "209");
+}
+
+TEST_F(Display, ACoinHoldsStillThroughAPauseAndThenFliesOn)
+{
+    enter(3001, R"(BuildingID="4")", NO_WAVES);
+    battle().callDropGold(1, {500, 210}, 40);
+    const IObject& coin = *DropGoldPool::getInstance()->getBusyList().front();
+    step(20);
+    run("event {}", int(EVENT_PAUSE));
+    step();
+    const Vec2 held = coin.getPosition();
+    step(300);
+    EXPECT_EQ(coin.getPosition(), held);
+    EXPECT_EQ(battle().getaddBattleGold(), 0);
+
+    run("event {}", int(EVENT_RESUME));
+    step(10);
+    EXPECT_NE(coin.getPosition(), held);
+    step(150);
+    EXPECT_EQ(battle().getaddBattleGold(), 40);
 }
 
 TEST_F(Display, TheSettlementFillsTheBarAcrossALevelAndShowsFourItems)

@@ -1,5 +1,6 @@
 #include "Classes/Core/BaseClass/Obj/ObjectIds.h"
 #include "Classes/Core/Utils/XMLReader.h"
+#include "Classes/GameObject/Building.h"
 #include "Classes/GameObject/Bullet.h"
 #include "Classes/Model/PlayerRequests.h"
 #include "Classes/Pools/BulletPool.h"
@@ -283,6 +284,71 @@ TEST_F(Examples, BlowsLandOnTheFrontMonsterAndAreasOnTheFirstFew)
 
     EXPECT_EQ(pool.getAtkedMonsterNum(3, 0, 2000, 1, SM_SKILL_NONE, 0), 3);
     EXPECT_THAT(lost(), testing::ElementsAre(11, 1, 0, 1, 0));
+}
+
+TEST_F(Examples, ABulletSpendsItsHitsOnWhatItMeetsOrBurstsOnAllAround)
+{
+    prepare();
+    XMLReader::loadFromText<XmlInfo_MonsterInfo>(STANDING_MONSTERS);
+    XMLReader::loadFromText<XmlInfo_BulletInfo>(
+        R"(<Row ID="3" BulletSpeed="20" AttackCount="3" AttackRange="0"/>
+        <Row ID="4" BulletSpeed="20" AttackCount="0" AttackRange="60"/>)");
+    enterQuietly();
+    struct Case
+    {
+        int bullet;
+        std::vector<float> monsters;
+        std::vector<bool> hit;
+    };
+    const Case cases[] = {
+        {3, {900, 900, 900, 900, 900}, {true, true, true, false, false}},
+        {4, {900, 900, 900, 1400}, {true, true, true, false}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.bullet);
+        std::vector<Monster*> monsters;
+        for (const float x : test.monsters)
+            monsters.push_back(&putMonster({x, laneY()}));
+        step();
+        Bullet& bullet = *BulletPool::getInstance()->getBullet(test.bullet);
+        bullet.fire(hero(), 10, true);
+        // It lands on the monsters with its first step.
+        bullet.setPosition(900 - 20, laneY());
+        step(3);
+        std::vector<bool> hit;
+        for (Monster* monster : monsters) {
+            hit.push_back(monster->getCurHp() < static_cast<float>(monster->getMaxHp()));
+            monster->setObjState(OBJ_STATE_IDLE);
+        }
+        EXPECT_EQ(hit, test.hit);
+        EXPECT_FALSE(bullet.isActive());
+        step();
+    }
+}
+
+TEST_F(Examples, EachBuildingTakesItsMultiplierTheLastServingTheRest)
+{
+    // The multipliers are 300 and 100: the last serves every later building.
+    enter(6, R"(BuildingID="1,1,1" BaseBlood="1000")", NO_WAVES);
+    std::vector<int> hitPoints;
+    for (int target = 0; target < 3; ++target) {
+        hitPoints.push_back(battle().getCurBuilding()->getMaxHp());
+        if (target < 2)
+            destroyTarget();
+    }
+    EXPECT_THAT(hitPoints, testing::ElementsAre(3000, 1000, 1000));
+}
+
+TEST_F(Examples, AGoldBuildingPaysItsShareOfTheStagesGoldForEachBlow)
+{
+    enter(3001, R"(BuildingID="4" BaseBlood="1000")", NO_WAVES);
+    Building& vault = *battle().getCurBuilding();
+    vault.addObjHp(-300);
+    vault.addObjHp(-2);
+    stepUntil([] { return battle().getaddBattleGold() > 0; });
+    step(200);
+    EXPECT_EQ(battle().getaddBattleGold(), STAGE_GOLD * 300 / 3000)
+        << "the small blow's coin is worth nothing";
 }
 
 } // namespace
