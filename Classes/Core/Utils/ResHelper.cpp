@@ -67,9 +67,19 @@ void ResHelper::startLoad(AnimSprite* sprite, const std::string& file)
     m_current = sprite;
     ArmatureCache::instance().addFileAsync(file, [this, file, asker = WeakRef(sprite)](bool /*loaded*/) {
         m_armatureFiles.insert(file);
+        // A sprite dropped by clear() must not take the report of a later sprite's load.
         if (asker && asker.get() == m_current.get())
-            std::exchange(m_current, nullptr)->loadAnimFinish();
+            loadAnimProgress(1);
     });
+}
+
+void ResHelper::loadAnimProgress(float progress)
+{
+    if (progress < 1 || !m_current)
+        return;
+    const RefPtr<AnimSprite> sprite = std::exchange(m_current, nullptr);
+    m_armatureFiles.insert(getArmatureFile(sprite->getAnimTypeId(), sprite->getAnimId()));
+    sprite->loadAnimFinish();
 }
 
 void ResHelper::logic()

@@ -48,6 +48,9 @@ public:
     void keepArmatureFile(eAnimTypeID type, int id);
     void stopKeepingArmatureFiles() { m_keptFiles.clear(); }
 
+    /// The background load's report on the current sprite's file: at 1 or more it is in, and the sprite is
+    /// finished.
+    void loadAnimProgress(float progress);
     /// Moves the sprites that wait for a load on.
     void logic();
     bool isLoading() const { return !m_waiting.empty(); }

@@ -28,8 +28,10 @@ void EnterBattleLoading::logic(float /*dt*/)
         return;
     // From here on every frame counts twice.
     countFrame();
-    if (battle().preLoaded() && getFrameCount() >= MIN_COUNT)
+    if (battle().preLoaded() && getFrameCount() >= MIN_COUNT) {
+        showLoadingTimeLog();
         sendEvent(EVENT_BATTLE_LOADED);
+    }
 }
 
 } // namespace ZQ_Game

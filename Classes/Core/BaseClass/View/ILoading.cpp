@@ -70,7 +70,17 @@ void ILoading::startNextLoad()
     else if (!m_sheets.empty())
         SpriteFrameCache::instance().addSheetAsync(takeFront(m_sheets) + ".plist", done);
     else if (!m_armatures.empty())
-        ResHelper::getInstance()->addArmatureFileInfoAsync(takeFront(m_armatures), done);
+        ResHelper::getInstance()->addArmatureFileInfoAsync(takeFront(m_armatures),
+                                                           [self = WeakRef(this)](bool /*loaded*/) {
+                                                               if (self)
+                                                                   self->loadAnimProgress(1);
+                                                           });
+}
+
+void ILoading::loadAnimProgress(float progress)
+{
+    if (progress >= 1)
+        finishLoad();
 }
 
 void ILoading::finishLoad()

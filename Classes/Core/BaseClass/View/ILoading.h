@@ -25,6 +25,10 @@ protected:
     virtual void logic(float /*dt*/) {}
     virtual void onLoading(float /*progress*/) {}
     virtual void onLoaded() = 0;
+    /// The armature loader's report on the file in flight: at 1 or more it is in.
+    virtual void loadAnimProgress(float progress);
+    /// A hook for the moment the battle is ready, which records nothing here.
+    virtual void showLoadingTimeLog() {}
 
     void queueTexture(std::string file) { m_textures.push_back(std::move(file)); }
     /// By its name without an extension.
