@@ -50,6 +50,9 @@ TEST_F(ClientTest, RegistersOnceTheHeaderIsCompleteAndSignsWhatFollows)
     EXPECT_TRUE(gameData().getCanSign());
     EXPECT_EQ(gameData().getTotalMoney(), 30);
     EXPECT_EQ(client().getGiftPayType(), GAME_CHARGE_THIRD);
+    EXPECT_THAT(analytics, ElementsAre(R"(TDCCAccount::setAccount["5000000042"])",
+                                       R"(TDCCAccount::setAccountName[""])", "TDCCAccount::setGender[1]",
+                                       "TDCCAccount::setAccountType[1]", "TDCCAccount::setLevel[1]"));
 
     client().doCheckIn();
     settle();
@@ -191,6 +194,7 @@ TEST_F(ClientTest, TheSuperSkillReportIsRetriedAndSubtractsWhatItReported)
     run(FRAME_SECONDS);
     EXPECT_EQ(gameData().getCurSuperSkill(), 5);
     EXPECT_EQ(server.last<proto::BuyRequestProto>(proto::BUY).diamond(), 5);
+    EXPECT_THAT(analytics, ElementsAre(R"(TDCCTalkingDataGA::onEvent["逆袭技能",{"Price":"20"}])"));
 }
 
 TEST_F(ClientTest, AnExchangeCodeGivesFragmentsAndTheTablesPrizes)

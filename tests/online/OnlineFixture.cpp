@@ -7,6 +7,7 @@
 #include "engine/base/NotificationCenter.h"
 #include "engine/io/Files.h"
 #include "engine/net/Http.h"
+#include "platform/services/Analytics.h"
 
 namespace ZQ_Game {
 namespace {
@@ -39,6 +40,9 @@ OnlineTest::OnlineTest() : m_listener(make<Ref>())
     loadTables();
     gameData().init();
     Ht2pHp::setServerAddresses({server.url()});
+    platform::setAnalyticsObserver([this](std::string_view call, const Json& arguments) {
+        analytics.push_back(std::string(call) + arguments.dump());
+    });
     NotificationCenter::instance().addObserver(m_listener, GAME_MESSAGE_KEY, [this](Ref* object) {
         const auto* message = static_cast<MsgData*>(object);
         messages.emplace_back(message->getType(), message->getParam());
@@ -48,6 +52,7 @@ OnlineTest::OnlineTest() : m_listener(make<Ref>())
 OnlineTest::~OnlineTest()
 {
     http::shutDown();
+    platform::setAnalyticsObserver(nullptr);
     platform::host::setChannel(nullptr);
     NotificationCenter::instance().clear();
     drainAutoreleasePool();
@@ -89,6 +94,7 @@ void OnlineTest::signUp()
     run(1);
     ASSERT_TRUE(client().isLoggedIn());
     messages.clear();
+    analytics.clear();
 }
 
 std::vector<int> OnlineTest::heard(eMsgType type) const

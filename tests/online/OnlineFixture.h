@@ -46,6 +46,8 @@ protected:
     std::vector<std::string> payments;
     int paymentAnswer = 0;
     std::vector<std::pair<eMsgType, int>> messages;
+    /// Each analytics call with its arguments, as "name[arguments]".
+    std::vector<std::string> analytics;
 
 private:
     std::string askText(std::string_view message) override;

@@ -1,6 +1,8 @@
 #include "Classes/Core/Utils/HttpHelper/PendingOrders.h"
 #include "Classes/Core/Utils/KDJniHelper/KDJH.h"
+#include "Classes/Core/Utils/SoundHelper.h"
 #include "Classes/Model/PlayerRequests.h"
+#include "engine/audio/Audio.h"
 #include "engine/io/Preferences.h"
 #include "engine/net/Http.h"
 #include "platform/services/Analytics.h"
@@ -42,6 +44,9 @@ TEST_F(PurchaseTest, ADirectPaymentIsGrantedOnceToTheFirstTap)
     std::vector<std::string> reports;
     platform::setAnalyticsObserver(
         [&](std::string_view, const Json& arguments) { reports.push_back(arguments.dump()); });
+    std::vector<std::string> sounds;
+    engine::audio::setObserver([&](std::string_view file) { sounds.emplace_back(file); });
+    SoundHelper::getInstance()->init(false, true);
     std::vector<int> goldAtGrant;
     EXPECT_TRUE(client().doPay(GAME_CHARGE_SP, CHARGE_GIFT_GOLD, [&] {
         goldAtGrant.push_back(gameData().getGold());
@@ -51,6 +56,8 @@ TEST_F(PurchaseTest, ADirectPaymentIsGrantedOnceToTheFirstTap)
     hostAnswers(1);
     hostAnswers(1);
     settle();
+    SoundHelper::getInstance()->waitForWorker();
+    engine::audio::setObserver(nullptr);
     platform::setAnalyticsObserver(nullptr);
 
     EXPECT_THAT(payments, ElementsAre(R"({"PayType":1,"ChargeId":2001,"Price":600,"ProductName":"Gold",)"
@@ -60,6 +67,7 @@ TEST_F(PurchaseTest, ADirectPaymentIsGrantedOnceToTheFirstTap)
     EXPECT_THAT(heard(MSG_PAY_SUCCESS), ElementsAre(CHARGE_GIFT_GOLD));
     EXPECT_THAT(reports, ElementsAre(R"(["zq_pwmok1800000000_0","购买_Gold",6.0,"CNY",1000.0,"payBySp"])",
                                      R"(["zq_pwmok1800000000_0"])"));
+    EXPECT_THAT(sounds, ElementsAre("Music_Recharge.ogg"));
 }
 
 TEST_F(PurchaseTest, AnUnpaidPurchaseGrantsNothingAndLetsTheNextStart)
