@@ -52,7 +52,7 @@ protected:
 class SeededCampaignTest : public CampaignTest, public testing::WithParamInterface<int>
 {};
 
-TEST_P(SeededCampaignTest, PlaysEveryChapterABountyAndTheEndlessModeWithoutPaying)
+TEST_P(SeededCampaignTest, PlaysEveryChapterEachLevelOfTheBountyAndTheEndlessModeWithoutPaying)
 {
     options.seed = GetParam();
     start();
@@ -65,6 +65,8 @@ TEST_P(SeededCampaignTest, PlaysEveryChapterABountyAndTheEndlessModeWithoutPayin
     EXPECT_EQ(player("guide"), WHOLE_GUIDE);
     EXPECT_GT(player("stage"), CHAPTERS * STAGES_PER_CHAPTER);
     autoplay("3001");
+    // The last level opens long after the campaign: the player gets there by playing stages again.
+    autoplay("3003");
     autoplay("endless");
     expectNothingPaid();
 }

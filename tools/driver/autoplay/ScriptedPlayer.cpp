@@ -158,14 +158,15 @@ bool ScriptedPlayer::useMenus(const Sight& sight)
             m_errand = Errand::HERO;
             return runErrand(sight);
         }
-        if (const SeenWidget* entry = sight.find(top, entryOf(m_options.stage)))
+        if (const SeenWidget* entry =
+                sight.find(top, m_replaying ? "C_Button_Battle" : entryOf(m_options.stage)))
             return tap(*entry), true;
         return false;
     }
     if (m_isPassed || (m_isStuck && m_options.upgrades))
         return close(sight);
     if (top == "UI_Battle")
-        return useMap(sight);
+        return m_replaying || m_options.stage < FIRST_BOUNTY ? useMap(sight) : close(sight);
     if (top == "UI_Bounty")
         return useBounty(sight);
     if (top == "UI_BattleState")
@@ -203,6 +204,8 @@ void ScriptedPlayer::noteSettlement(const Sight& sight)
         m_lossesInARow = won ? 0 : m_lossesInARow + 1;
         m_record.losses += won ? 0 : 1;
         m_isStuck = !won;
+        // A win may have opened the bounty's level: it looks again.
+        m_replaying &= !won;
         // The endless battle always ends in a loss: playing it to the end is the goal.
         m_isPassed |= (won || m_options.stage == ENDLESS) && wasTarget(m_battleTitle);
         fmt::print(stderr, "autoplay: {} {} after {} frames of battle, at frame {}\n", m_battleTitle,

@@ -25,7 +25,8 @@ struct Record
 
 /// Plays as a person would, by touches and by waiting: it looks only at what the screen shows, follows the
 /// guide's fingers, reads the stories, answers the popups without paying, fights, and spends its gold and
-/// items on its army when a stage beats it. It never talks to the game in any other way.
+/// items on its army when a stage beats it. While the level of the bounty that it is after is still locked,
+/// it plays the stages that it has passed again for experience. It never talks to the game in any other way.
 class ScriptedPlayer
 {
 public:
@@ -76,6 +77,8 @@ private:
     static constexpr int FRAMES_TO_LOOK = 10;
     /// Enough to fill the squad, and a few more for cells that are still moving.
     static constexpr int MAX_SQUAD_TAPS = 8;
+    /// A day's plays of a stage are used up: wait for the next.
+    static constexpr int DAILY_WAIT_SECONDS = 6 * 3600;
 
     void act(const Sight& sight);
     static bool isOnMainMenu(const Sight& sight);
@@ -84,6 +87,8 @@ private:
     bool answerPopup(const Sight& sight);
     bool useMenus(const Sight& sight);
     bool useMap(const Sight& sight);
+    /// Picks a passed star stage of the furthest chapter that still has plays today.
+    bool replayOnMap(const Sight& sight);
     bool useStageDetail(const Sight& sight);
     bool useBounty(const Sight& sight);
     bool useSquad(const Sight& sight);
@@ -134,6 +139,11 @@ private:
     std::optional<std::int64_t> m_started;
     /// The level of the bounty whose poster it tapped last, 0 for none.
     int m_bountyChosen = 0;
+    /// The goal's level of the bounty is locked: it plays passed stages again until the next win.
+    bool m_replaying = false;
+    /// The stage that it chose on the map to play again, and those whose plays it has used up today.
+    int m_replayStage = 0;
+    std::vector<int> m_usedUpToday;
 };
 
 } // namespace driver::autoplay

@@ -80,6 +80,8 @@ int pageOf(int stage)
 
 bool ScriptedPlayer::useMap(const Sight& sight)
 {
+    if (m_replaying)
+        return replayOnMap(sight);
     const std::vector<StageOnMap> stages = readStages(sight);
     if (stages.empty())
         return false;
@@ -116,6 +118,27 @@ bool ScriptedPlayer::useMap(const Sight& sight)
         return true;
     }
     return go(next->button);
+}
+
+bool ScriptedPlayer::replayOnMap(const Sight& sight)
+{
+    const std::vector<StageOnMap> stages = readStages(sight);
+    if (stages.empty())
+        return false;
+    if (const SeenWidget* right = sight.find(MAP, "C_Button_Right"))
+        return tap(*right), true;
+    // The hardest star stage pays the most.
+    const auto best = std::find_if(stages.rbegin(), stages.rend(), [this](const StageOnMap& stage) {
+        return stage.stars > 0 &&
+               std::find(m_usedUpToday.begin(), m_usedUpToday.end(), stage.id) == m_usedUpToday.end();
+    });
+    if (best == stages.rend()) {
+        m_usedUpToday.clear();
+        waitFor(DAILY_WAIT_SECONDS);
+        return true;
+    }
+    m_replayStage = best->id;
+    return tap(*best->button), true;
 }
 
 } // namespace driver::autoplay

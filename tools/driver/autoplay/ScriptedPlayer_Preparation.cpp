@@ -10,9 +10,6 @@ namespace {
 constexpr std::string_view ENDLESS_TITLE = "Forever_Img_Title.png";
 /// How long it lets the clock run on when the stage asks for more vitality than it has.
 constexpr int VITALITY_WAIT_SECONDS = 1800;
-/// A day's plays of a stage are used up: wait for the next.
-constexpr int DAILY_WAIT_SECONDS = 6 * 3600;
-
 } // namespace
 
 bool ScriptedPlayer::useBounty(const Sight& sight)
@@ -23,9 +20,15 @@ bool ScriptedPlayer::useBounty(const Sight& sight)
         return close(sight);
     if (m_bountyChosen != level) {
         const SeenWidget* poster = sight.find(BOUNTY, fmt::format("C_Button_Level{}", level));
-        if (!poster || sight.find(BOUNTY, fmt::format("C_Button_Level{}/C_Image_Lock", level), false)) {
-            m_error = fmt::format("the bounty's level {} is locked", level);
+        if (!poster) {
+            m_error = fmt::format("the bounty shows no level {}", level);
             return true;
+        }
+        if (sight.find(BOUNTY, fmt::format("C_Button_Level{}/C_Image_Lock", level), false)) {
+            // Not yet: the player grows by playing on, and spends what that brings.
+            m_replaying = true;
+            m_isStuck = true;
+            return close(sight);
         }
         m_bountyChosen = level;
         return tap(*poster), true;
@@ -41,6 +44,11 @@ bool ScriptedPlayer::useStageDetail(const Sight& sight)
                          sight.find(DETAIL, "C_Image_Title", false)->image == ENDLESS_TITLE;
     if (endless != (m_options.stage == ENDLESS))
         return close(sight);
+    const std::optional<int> left = sight.number(DETAIL, "C_AtlasLabel_Time1");
+    if (m_replaying && left && *left <= 0) {
+        m_usedUpToday.push_back(m_replayStage);
+        return close(sight);
+    }
     return startBattle(sight, DETAIL, "C_AtlasLabel_Food");
 }
 
