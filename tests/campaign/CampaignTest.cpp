@@ -65,7 +65,8 @@ TEST_P(SeededCampaignTest, PlaysEveryChapterEachLevelOfTheBountyAndTheEndlessMod
     EXPECT_EQ(player("guide"), WHOLE_GUIDE);
     EXPECT_GT(player("stage"), CHAPTERS * STAGES_PER_CHAPTER);
     autoplay("3001");
-    // The last level opens long after the campaign: the player gets there by playing stages again.
+    // The later levels open long after the campaign: the player gets there by playing stages again.
+    autoplay("3002");
     autoplay("3003");
     autoplay("endless");
     expectNothingPaid();
