@@ -95,7 +95,15 @@ def figures():
 def action_button(name, title, color, amount, money):
     size = (ROW + 4, 62)
     glow = image("Image_70", kit.HIGHLIGHT, (size[0] / 2, 28), (size[0] + 6, 64), visible=False)
-    return priced_button(name, title, (150, 358), size, color, lambda at: price_tag("", at, amount, money), 26, [glow])
+    if not money:
+        return priced_button(name, title, (150, 358), size, color, lambda at: price_tag("", at, amount), 26, [glow])
+    # Chips or nothing pay for the first soldiers: their button shows no price, only its title in the middle.
+    middle = size[1] / 2 - 4
+    return button(name, "", (150, 358), size, color, children=[
+        text("Label_Priced", title, ((size[0] - 94) / 2, middle + 1), 26),
+        price_tag("Image_Price", (size[0] - 58, middle), amount, money),
+        text("Label_Plain", title, (size[0] / 2, middle + 1), 26, visible=False), glow,
+    ])
 
 
 def details():

@@ -14,8 +14,9 @@ def stamp():
 
 
 def task_row():
-    # Each word hangs on the right edge of the one before, whose width varies.
-    times = image("C_Image_Ci", words("×", 20, palette.BROWN, 0), anchor="left", dock="right")
+    # Each word hangs on the right edge of the one before, whose width varies. The descriptions end in a
+    # colon, so the count after them needs no word of its own.
+    times = image("C_Image_Ci", Picture("", 2, 20), anchor="left", dock="right")
     target = digits("C_AtlasLabel_Number", 5, font=18, color=palette.BROWN, outline=0, children=[times], anchor="left", dock="right")
     daily = image("C_Image_Daily", kit.FILL["blue"], size=(56, 21), children=[text("", "Daily", font=14, outline=1.5)],
                   anchor=(-0.15, 0.5), dock="right")

@@ -19,6 +19,7 @@ constexpr const char* PLAIN_LAYOUT =
     R"({"root": {"kind": "panel", "size": [960, 540], "touch": true, "children": [
     {"kind": "button", "name": "A", "position": [-200, 100], "dock": [0.5, 0.5], "size": [80, 40]},
     {"kind": "button", "name": "B", "position": [200, 100], "dock": [0.5, 0.5], "size": [80, 40]},
+    {"kind": "button", "name": "Edge", "position": [-30, 0], "dock": [1, 0.5], "size": [40, 40]},
     {"kind": "panel", "name": "Left", "position": [200, 100], "size": [100, 50],
      "children": [{"kind": "text", "name": "Label"}]},
     {"kind": "panel", "name": "Right", "position": [700, 100], "size": [100, 50], "scale": [2, 2], "children": [

@@ -28,7 +28,8 @@ class PlainScreen : public BaseWidgetLayer
 };
 
 /// The game on a handful of tiny resources, none of them a real screen. The layout "Plain" has the buttons
-/// "A" and "B", and the panels "Left" and "Right" with a text "Label" each.
+/// "A" and "B", a button "Edge" at the right edge, and the panels "Left" and "Right" with a text "Label"
+/// each.
 class CoreFixture : public testing::Test, public platform::HostChannel
 {
 protected:

@@ -15,7 +15,8 @@ struct WidgetLayer : CoreFixture
             <Row ID="1" SenceID="1" FatherWidget="" Widget="A" Constraint="1"/>
             <Row ID="2" SenceID="1" FatherWidget="Right" Widget="0" Constraint="0"/>
             <Row ID="3" SenceID="2" FatherWidget="" Widget="B" Constraint="1"/>
-            <Row ID="5" SenceID="1" FatherWidget="" Widget="A" Constraint="1"/>)");
+            <Row ID="5" SenceID="1" FatherWidget="" Widget="A" Constraint="1"/>
+            <Row ID="6" SenceID="1" FatherWidget="" Widget="Edge" Constraint="1"/>)");
         launchToMenus({1024, 768});
         screen = openScreen(1);
         for (const char* name : {"A", "B", "Inner"})
@@ -24,6 +25,16 @@ struct WidgetLayer : CoreFixture
 
     void tapOn(std::string_view name) const { tap(screen->findWidget(name)); }
     static GuideOverlay* overlay() { return control().getChildByTag<GuideOverlay>(TAG_GUIDE_LAYER); }
+    /// The finger lies on the copy of the target, above the copy's own children.
+    static Node* finger()
+    {
+        Node* finger = nullptr;
+        for (Node* child : overlay()->getTarget()->getChildren()) {
+            if (!finger || child->getLocalZOrder() > finger->getLocalZOrder())
+                finger = child;
+        }
+        return finger;
+    }
 
     PlainScreen* screen = nullptr;
     std::string taps;
@@ -190,6 +201,16 @@ TEST_F(WidgetLayer, AnOptionalGuideCoversItsTargetExactlyAndEndsAtAnyTouch)
     EXPECT_EQ(timesHeard(MSG_END_GUIDE), 1);
     EXPECT_FALSE(gameData().getIntoStory());
     EXPECT_EQ(control().getChildByTag(TAG_NEW_PLAYER), nullptr);
+}
+
+TEST_F(WidgetLayer, TheFingerComesFromTheLeftOnlyWhereItsHandWouldLeaveTheScreen)
+{
+    screen->setShowGuidance(1);
+    EXPECT_GT(finger()->getScaleX(), 0);
+    screen->setShowGuidance(6);
+    EXPECT_LT(finger()->getScaleX(), 0);
+    const float rightEdge = gameData().getScreenOrigin().x + gameData().getScreenSize().width;
+    EXPECT_LT(finger()->getWorldPosition().x, rightEdge) << "the fingertip stays on its target";
 }
 
 TEST_F(WidgetLayer, TheSoldierGuideBlocksNothingWithoutItsStory)

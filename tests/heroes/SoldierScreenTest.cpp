@@ -77,11 +77,14 @@ TEST_F(SoldierScreen, FollowsTheChipsAsTheyComeAndGo)
     open(EVENT_OPEN_SOLDIER);
     pick(4);
     requests::addItem(ITEM_SOLDIER_CHIP, chipsFor(4));
-    EXPECT_EQ(number("C_Button_UnlockA/C_AtlasLabel_RMB"), 0);
+    // Chips pay: the button shows its title alone, with no price in money.
+    EXPECT_FALSE(isShown("C_Button_UnlockA/Image_Price"));
+    EXPECT_TRUE(isShown("C_Button_UnlockA/Label_Plain"));
     requests::useItem(ITEM_SOLDIER_CHIP, 1);
     tap("C_Button_UnlockA");
     EXPECT_FALSE(requests::ownsSoldier(4));
     EXPECT_GT(number("C_Button_UnlockA/C_AtlasLabel_RMB"), 0);
+    EXPECT_FALSE(isShown("C_Button_UnlockA/Label_Plain"));
     requests::addItem(ITEM_SOLDIER_CHIP, 1);
     tap("C_Button_UnlockA");
     EXPECT_TRUE(requests::ownsSoldier(4));

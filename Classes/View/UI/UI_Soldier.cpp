@@ -106,6 +106,7 @@ Widget* UI_Soldier::findGuideTarget(const XmlInfo_Guidance& row)
     if (target && row.getID() == GUIDE_RECRUIT) {
         target->setVisible(true);
         setTextAtlas(target, "C_AtlasLabel_RMB", 0);
+        showPriceOn(target, false);
         setWidgetTouchEnabled(target, true);
     }
     return target;
@@ -234,10 +235,20 @@ void UI_Soldier::showUnlockButton()
     const std::optional<int> price =
         Ht2pHp::getInstance()->getChargePrice(CHARGE_SOLDIER_UNLOCK_BASE + m_nowShowId);
     setTextAtlas({name, "C_AtlasLabel_RMB"}, onSale ? price.value_or(0) : 0);
+    showPriceOn(findWidget(name), onSale);
     setWidgetTouchEnabled(name, available);
     setShowLvUpAction(available);
     if (onSale)
         showServiceLine(*this);
+}
+
+void UI_Soldier::showPriceOn(Widget* button, bool priced)
+{
+    if (!button)
+        return;
+    setWidgetVisible(button, "Image_Price", priced);
+    setWidgetVisible(button, "Label_Priced", priced);
+    setWidgetVisible(button, "Label_Plain", !priced);
 }
 
 void UI_Soldier::setShowLvUpAction(bool show)

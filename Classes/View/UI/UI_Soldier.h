@@ -70,6 +70,8 @@ private:
     void setBtnState();
     void showUpgradeButton();
     void showUnlockButton();
+    /// An unlock button that costs no money shows its title alone.
+    void showPriceOn(Widget* button, bool priced);
     void setShowLvUpAction(bool show);
     void touchUpgrade();
     void touchUnlock();

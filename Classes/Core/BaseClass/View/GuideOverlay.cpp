@@ -10,6 +10,8 @@ namespace {
 
 constexpr Color DIMMING{0, 0, 0, 150};
 constexpr int FINGER_Z = 100;
+/// How far the hand reaches to the right of its fingertip, in points of the unscaled picture.
+constexpr float FINGER_REACH = 72;
 
 // Rows of the guidance table that are shown in a way of their own.
 constexpr int GUIDE_FIRST_STAGE = 2;
@@ -53,6 +55,10 @@ void GuideOverlay::showTarget(const ui::Widget& original, int guideId)
     const bool onStage = guideId == GUIDE_FIRST_STAGE || guideId == GUIDE_SECOND_STAGE;
     finger->setPosition(onStage ? m_target->getAnchorPointInPoints() : m_target->getContentSize().center());
     m_target->addChild(finger, FINGER_Z);
+    // On a button at the right edge the hand would lie beyond the screen: there it comes from the left.
+    const float rightEdge = gameData().getScreenOrigin().x + gameData().getScreenSize().width;
+    if (finger->getWorldPosition().x + FINGER_REACH * m_target->getScaleX() > rightEdge)
+        finger->setScaleX(-finger->getScaleX());
     finger->playAction();
 }
 
