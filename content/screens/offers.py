@@ -118,7 +118,7 @@ def pack(charge):
 def daily_price():
     """Shown for the daily pack only, which costs a fraction of its listed price."""
     return digits("C_AtlasLabel_Prize2", 0, (246, 10), 18, palette.LOSS, 0, size=(24, 20), anchor="left", visible=False, children=[
-        note("Label_Today", "Today you pay only ¥0.", (0, 10), 18, palette.LOSS, anchor="right"),
+        note("Label_Today", "Today you pay only ¥0.", (5, 10), 18, palette.LOSS, anchor="right"),
     ])
 
 
