@@ -13,9 +13,10 @@
 #include <cstdio>
 #include <functional>
 #include <map>
-#include <ranges>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace bench {
 namespace {
@@ -89,7 +90,11 @@ int measureOne(const std::string& name, long long start)
 {
     const auto found = measurements().find(name);
     if (found == measurements().end()) {
-        fmt::print(stderr, "usage: tobrel-bench [{}]\n", fmt::join(std::views::keys(measurements()), "|"));
+        std::vector<std::string_view> names;
+        names.reserve(measurements().size());
+        for (const auto& [known, measure] : measurements())
+            names.push_back(known);
+        fmt::print(stderr, "usage: tobrel-bench [{}]\n", fmt::join(names, "|"));
         return 2;
     }
     const Figures figures = found->second(start);
