@@ -271,6 +271,7 @@ TEST_F(Examples, BlowsLandOnTheFrontMonsterAndAreasOnTheFirstFew)
     step();
     const auto lost = [&] {
         std::vector<float> hitPoints;
+        hitPoints.reserve(monsters.size());
         for (const Monster* monster : monsters)
             hitPoints.push_back(static_cast<float>(monster->getMaxHp()) - monster->getCurHp());
         return hitPoints;

@@ -112,6 +112,7 @@ TEST_F(NodeTest, ACrowdKeepsItsOrderThroughAddsRemovalsAndNewDepths)
             return a.z != b.z ? a.z < b.z : a.arrival < b.arrival;
         });
         std::vector<Node*> expected;
+        expected.reserve(inside.size());
         for (const Entry& entry : inside)
             expected.push_back(entry.node);
         ASSERT_EQ(crowd->getChildrenCount(), std::ssize(expected));
