@@ -234,7 +234,9 @@ TEST_F(Model, TheViewIgnoresThePlayerOnItsWayToAFallenBuilding)
     run("message {} 50", int(MSG_SCROLL_FIELD));
     step(3);
     EXPECT_LT(x, 0);
-    EXPECT_EQ(field().getPositionX(), x - 3 * ((1640 - 960) / 45));
+    // The field moves whole pixels a frame: the rest of the division is dropped.
+    const int stepPerFrame = (1640 - 960) / 45;
+    EXPECT_EQ(field().getPositionX(), x - static_cast<float>(3 * stepPerFrame));
 }
 
 } // namespace
