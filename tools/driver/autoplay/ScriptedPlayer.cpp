@@ -84,8 +84,9 @@ ScriptedPlayer::Turn ScriptedPlayer::takeTurn()
 
 void ScriptedPlayer::act(const Sight& sight)
 {
+    // Between phases and where no menu offers a move alike, the player only looks again.
     if (sight.phase() != PHASE_MENUS && sight.phase() != PHASE_BATTLE)
-        wait(FRAMES_TO_LOOK);
+        wait(FRAMES_TO_LOOK); // NOLINT(bugprone-branch-clone)
     else if (sight.finger())
         tap(*sight.finger());
     else if (const SeenWidget* lit = litByGuide(sight))
