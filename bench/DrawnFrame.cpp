@@ -9,6 +9,7 @@
 
 #include <fmt/core.h>
 
+#include <cstddef>
 #include <unordered_map>
 
 namespace bench {
@@ -63,8 +64,8 @@ public:
                 continue;
             SDL_RenderSetClipRect(m_renderer, &clip);
             SDL_Texture* texture = batch.texture ? m_textures.at(batch.texture.get()).get() : nullptr;
-            SDL_RenderGeometry(m_renderer, texture, vertices + batch.firstQuad * 4, batch.quadCount * 4,
-                               m_indices.data(), batch.quadCount * 6);
+            SDL_RenderGeometry(m_renderer, texture, vertices + std::ptrdiff_t{batch.firstQuad} * 4,
+                               batch.quadCount * 4, m_indices.data(), batch.quadCount * 6);
         }
     }
 

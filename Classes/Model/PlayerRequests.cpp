@@ -3,6 +3,7 @@
 #include "Classes/Core/Utils/Tools.h"
 #include "Classes/Model/GameData.h"
 
+#include <cstddef>
 #include <cstdlib>
 
 namespace ZQ_Game::requests {
@@ -218,7 +219,7 @@ std::int64_t storeRefreshTime()
 std::array<StoreSlot, STORE_SLOTS> storeSlots()
 {
     std::vector<int> numbers = numbersIn(send(REQ_STORE_SLOTS));
-    numbers.resize(2 * STORE_SLOTS);
+    numbers.resize(std::size_t{2} * STORE_SLOTS);
     std::array<StoreSlot, STORE_SLOTS> slots;
     for (int i = 0; i < STORE_SLOTS; ++i)
         slots[i] = {numbers[i], numbers[STORE_SLOTS + i] == 1};

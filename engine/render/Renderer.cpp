@@ -62,8 +62,8 @@ void Renderer::render(const DrawList& list, const Rect& viewport)
         if (SDL_RectEmpty(&clip) || (batch.texture && !texture))
             continue;
         SDL_RenderSetClipRect(renderer, &clip);
-        SDL_RenderGeometry(renderer, texture, vertices + batch.firstQuad * 4, batch.quadCount * 4,
-                           indicesFor(batch.quadCount), batch.quadCount * 6);
+        SDL_RenderGeometry(renderer, texture, vertices + std::ptrdiff_t{batch.firstQuad} * 4,
+                           batch.quadCount * 4, indicesFor(batch.quadCount), batch.quadCount * 6);
     }
 }
 

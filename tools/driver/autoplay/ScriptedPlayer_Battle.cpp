@@ -20,7 +20,7 @@ constexpr float SKILL_REACH = 420;
 /// The hero walks behind the front of its soldiers.
 constexpr float BEHIND_THE_FRONT = 60;
 /// How long it plays the endless battle if nothing ends it sooner: a minute.
-constexpr std::int64_t ENDLESS_FRAMES = 60 * 60;
+constexpr std::int64_t ENDLESS_FRAMES = std::int64_t{60} * 60;
 /// A player's glance between touches in a battle, a third of a second.
 constexpr int FRAMES_TO_WATCH = 20;
 /// With less life than this share of its most, the hero falls back.
