@@ -1,6 +1,7 @@
 #include "engine/scene/Node.h"
 
 #include "engine/action/Action.h"
+#include "engine/base/Prefetch.h"
 #include "engine/input/Touch.h"
 #include "engine/render/DrawList.h"
 
@@ -74,6 +75,19 @@ void Node::setTouchListener(TouchListener listener)
     m_touchListener = std::make_shared<TouchListener>(std::move(listener));
 }
 
+// A crowded layer has more nodes than the processor's caches hold. The nodes to be visited next are asked
+// for ahead, and the lists of their children once the nodes have come.
+void Node::fetchNode(const Node* node)
+{
+    prefetch(node, VISITED_BYTES);
+}
+
+void Node::fetchChildrenOf(const Node* node)
+{
+    if (node && !node->m_children.empty())
+        prefetch(node->m_children.data());
+}
+
 void Node::visit(DrawList& list, const DrawState& parent)
 {
     if (!m_visible)
@@ -84,12 +98,22 @@ void Node::visit(DrawList& list, const DrawState& parent)
 
     const DrawState inherited{state.transform, passedOn(state.color)};
     const auto& children = getChildren();
-    auto child = children.begin();
-    for (; child != children.end() && (*child)->m_zOrder < 0; ++child)
-        (*child)->visit(list, inherited);
+    const std::size_t count = children.size();
+    for (std::size_t ahead = 0; ahead < std::min(count, NODES_AHEAD); ++ahead)
+        fetchNode(children[ahead]);
+    std::size_t next = 0;
+    const auto visitNext = [&] {
+        if (next + NODES_AHEAD < count)
+            fetchNode(children[next + NODES_AHEAD]);
+        if (next + CHILDREN_AHEAD < count)
+            fetchChildrenOf(children[next + CHILDREN_AHEAD]);
+        children[next++]->visit(list, inherited);
+    };
+    while (next < count && children[next]->m_zOrder < 0)
+        visitNext();
     draw(list, state);
-    for (; child != children.end(); ++child)
-        (*child)->visit(list, inherited);
+    while (next < count)
+        visitNext();
 
     if (m_clipping)
         list.popClip();

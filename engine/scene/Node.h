@@ -229,6 +229,14 @@ private:
     Node* findChild(Predicate matches) const;
     Color passedOn(Color displayed) const;
 
+    // How many children ahead of the one visited its memory is asked for.
+    static constexpr std::size_t NODES_AHEAD = 6;
+    static constexpr std::size_t CHILDREN_AHEAD = 3;
+    /// A visit reads no further into a node than its list of children, which ends within this many bytes.
+    static constexpr std::size_t VISITED_BYTES = 160;
+    static void fetchNode(const Node* node);
+    static void fetchChildrenOf(const Node* node);
+
     Vec2 m_position;
     Vec2 m_scale{1, 1};
     Vec2 m_anchor;
