@@ -34,7 +34,7 @@ DrawList::~DrawList() = default;
 
 void DrawList::reset(Size outputSize, float pixelsPerPoint)
 {
-    m_vertices.clear();
+    m_vertexCount = 0;
     m_batches.clear();
     m_outerClips.clear();
     m_clip = {{}, outputSize};
@@ -56,13 +56,29 @@ void DrawList::addFrame(const SpriteFrame& frame, const Rect& target, const Affi
 void DrawList::addFramePart(const SpriteFrame& frame, const Rect& part, const Rect& target,
                             const Affine& transform, const Paint& paint)
 {
+    addPiece(pieceOf(frame, part, target), {}, transform, paint);
+}
+
+DrawList::Piece DrawList::pieceOf(const SpriteFrame& frame, const Rect& part, const Rect& target)
+{
     const Rect kept = part.intersection(frame.getTrimmedRect());
     if (kept.size.isEmpty() || target.size.isEmpty())
-        return;
+        return {frame.getTexture(), {}, {}};
     const Affine stretch = Affine::place(target.origin, 0, target.size.width / part.size.width,
                                          target.size.height / part.size.height);
-    const Rect shown = stretch.apply(Rect(kept.origin - part.origin, kept.size));
-    addQuad(frame.getTexture(), cornersOf(shown, transform), cornersOf(kept, frame.getTextureMap()), paint);
+    Piece piece{frame.getTexture(), stretch.apply(Rect(kept.origin - part.origin, kept.size)),
+                cornersOf(kept, frame.getTextureMap())};
+    for (Vec2& uv : piece.uvs)
+        uv = {std::clamp(uv.x, 0.f, 1.f), std::clamp(uv.y, 0.f, 1.f)};
+    return piece;
+}
+
+void DrawList::addPiece(const Piece& piece, Vec2 offset, const Affine& transform, const Paint& paint)
+{
+    if (piece.shown.size.isEmpty())
+        return;
+    addQuad(piece.texture, cornersOf({piece.shown.origin + offset, piece.shown.size}, transform), piece.uvs,
+            paint);
 }
 
 void DrawList::addNineSlice(const SpriteFrame& frame, const Insets& insets, const Rect& target,
@@ -115,13 +131,29 @@ void DrawList::addQuad(Texture* texture, const Corners& corners, const Corners& 
 void DrawList::append(Texture* texture, const Corners& corners, const Corners& uvs, Color premultiplied)
 {
     if (m_batches.empty() || m_batches.back().texture != texture || m_batches.back().clip != m_clip)
-        m_batches.push_back({texture, m_clip, static_cast<int>(m_vertices.size() / 4), 0});
+        m_batches.push_back({texture, m_clip, static_cast<int>(m_vertexCount / 4), 0});
     ++m_batches.back().quadCount;
 
     // SDL refuses a whole batch for one coordinate that rounding has taken outside the texture.
+    Vertex* out = grow();
     for (std::size_t i = 0; i < corners.size(); ++i)
-        m_vertices.push_back(
-            {corners[i], premultiplied, {std::clamp(uvs[i].x, 0.f, 1.f), std::clamp(uvs[i].y, 0.f, 1.f)}});
+        out[i] = {
+            corners[i], premultiplied, {std::clamp(uvs[i].x, 0.f, 1.f), std::clamp(uvs[i].y, 0.f, 1.f)}};
+}
+
+DrawList::Vertex* DrawList::grow()
+{
+    constexpr std::size_t QUAD = 4;
+    if (m_vertexCapacity - m_vertexCount < QUAD) {
+        const std::size_t capacity = std::max<std::size_t>(m_vertexCapacity * 2, 1024);
+        auto larger = std::make_unique<Vertex[]>(capacity);
+        std::copy_n(m_vertices.get(), m_vertexCount, larger.get());
+        m_vertices = std::move(larger);
+        m_vertexCapacity = capacity;
+    }
+    Vertex* out = m_vertices.get() + m_vertexCount;
+    m_vertexCount += QUAD;
+    return out;
 }
 
 void DrawList::pushClip(const Rect& rect, const Affine& transform)

@@ -4,6 +4,7 @@
 #include "engine/base/Ref.h"
 
 #include <array>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -54,6 +55,18 @@ public:
     /// Corners in order around the shape.
     using Corners = std::array<Vec2, 4>;
 
+    /// A part of a picture worked out ahead of drawing, for what draws the same parts many times over,
+    /// such as the glyphs of a number.
+    struct Piece
+    {
+        /// Null for plain colour.
+        Texture* texture = nullptr;
+        /// Before the transform; empty when nothing of the part has pixels.
+        Rect shown;
+        /// Already within the texture.
+        Corners uvs{};
+    };
+
     DrawList();
     ~DrawList();
 
@@ -67,6 +80,10 @@ public:
     /// `part` of the picture, in points from its bottom left, stretched over `target`.
     void addFramePart(const SpriteFrame& frame, const Rect& part, const Rect& target, const Affine& transform,
                       const Paint& paint);
+    /// What addFramePart() draws, to be drawn with addPiece().
+    static Piece pieceOf(const SpriteFrame& frame, const Rect& part, const Rect& target);
+    /// `offset` moves the piece before the transform.
+    void addPiece(const Piece& piece, Vec2 offset, const Affine& transform, const Paint& paint);
     /// Borders that do not fit into `target` shrink to do so.
     void addNineSlice(const SpriteFrame& frame, const Insets& insets, const Rect& target,
                       const Affine& transform, const Paint& paint);
@@ -82,14 +99,20 @@ public:
 
     float getPixelsPerPoint() const { return m_pixelsPerPoint; }
     /// Four to a quad.
-    std::span<const Vertex> getVertices() const { return m_vertices; }
+    std::span<const Vertex> getVertices() const { return {m_vertices.get(), m_vertexCount}; }
     std::span<const Batch> getBatches() const { return m_batches; }
 
 private:
     bool touchesClip(const Rect& box) const { return !m_clip.size.isEmpty() && m_clip.intersects(box); }
     void append(Texture* texture, const Corners& corners, const Corners& uvs, Color premultiplied);
+    /// Room for four more vertices.
+    Vertex* grow();
 
-    std::vector<Vertex> m_vertices;
+    // A frame writes hundreds of thousands of vertices into memory kept from frame to frame, so they are
+    // stored without a vector's checks on each one.
+    std::unique_ptr<Vertex[]> m_vertices;
+    std::size_t m_vertexCount = 0;
+    std::size_t m_vertexCapacity = 0;
     std::vector<Batch> m_batches;
     Rect m_clip;
     std::vector<Rect> m_outerClips;

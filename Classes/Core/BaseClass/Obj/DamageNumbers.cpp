@@ -13,6 +13,35 @@ constexpr float RISE = 60;
 constexpr float GROW_SECONDS = 0.2f;
 constexpr float SHRINK_SECONDS = 0.3f;
 constexpr float PEAK_SCALE = 1.6f;
+/// The digits and the sign after them.
+constexpr std::size_t GLYPHS = 11;
+
+/// A digit sheet's glyphs from a pen at the origin, worked out once for all the numbers drawn with it.
+struct GlyphSheet
+{
+    WeakRef<SpriteFrame> digits;
+    std::array<DrawList::Piece, GLYPHS> glyphs;
+};
+
+Rect cellOf(std::size_t glyph)
+{
+    return {{static_cast<float>(glyph) * CELL.width, 0}, CELL};
+}
+
+const GlyphSheet& glyphsOf(const SpriteFrame& digits)
+{
+    // Few sheets are ever in use; one that has died is worked out again if its place is taken.
+    static std::vector<GlyphSheet> sheets;
+    for (const GlyphSheet& sheet : sheets)
+        if (sheet.digits.get() == &digits)
+            return sheet;
+    std::erase_if(sheets, [](const GlyphSheet& sheet) { return !sheet.digits.get(); });
+    GlyphSheet& sheet = sheets.emplace_back();
+    sheet.digits = const_cast<SpriteFrame*>(&digits);
+    for (std::size_t glyph = 0; glyph < GLYPHS; ++glyph)
+        sheet.glyphs[glyph] = DrawList::pieceOf(digits, cellOf(glyph), {{}, CELL});
+    return sheet;
+}
 
 float scaleAt(float age)
 {
@@ -53,10 +82,15 @@ void DamageNumbers::draw(DrawList& list, const DrawState& state)
         if (!number.digits)
             continue;
         const Affine transform = state.transform * placeOf(number);
+        const GlyphSheet& sheet = glyphsOf(*number.digits);
         Vec2 pen;
         for (const char glyph : number.text) {
-            const Rect cell({static_cast<float>(glyph - '0') * CELL.width, 0}, CELL);
-            list.addFramePart(*number.digits, cell, {pen, CELL}, transform, state.color);
+            const int index = glyph - '0';
+            if (index >= 0 && index < static_cast<int>(GLYPHS))
+                list.addPiece(sheet.glyphs[static_cast<std::size_t>(index)], pen, transform, state.color);
+            else
+                list.addFramePart(*number.digits, {{static_cast<float>(index) * CELL.width, 0}, CELL},
+                                  {pen, CELL}, transform, state.color);
             pen.x += CELL.width;
         }
         if (number.badge) {
