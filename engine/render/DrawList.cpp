@@ -20,6 +20,12 @@ Color premultiplied(Color color, Blend blend)
     return (color * Color(color.a, color.a, color.a)).withAlpha(blend == Blend::Additive ? 0 : color.a);
 }
 
+/// As std::clamp() to [0, 1], in the form that compiles to two instructions a coordinate.
+Vec2 withinTexture(Vec2 uv)
+{
+    return {std::min(std::max(uv.x, 0.f), 1.f), std::min(std::max(uv.y, 0.f), 1.f)};
+}
+
 /// The four cuts across one side of a nine-slice.
 std::array<float, 4> cuts(float start, float length, float low, float high)
 {
@@ -69,7 +75,7 @@ DrawList::Piece DrawList::pieceOf(const SpriteFrame& frame, const Rect& part, co
     Piece piece{frame.getTexture(), stretch.apply(Rect(kept.origin - part.origin, kept.size)),
                 cornersOf(kept, frame.getTextureMap())};
     for (Vec2& uv : piece.uvs)
-        uv = {std::clamp(uv.x, 0.f, 1.f), std::clamp(uv.y, 0.f, 1.f)};
+        uv = withinTexture(uv);
     return piece;
 }
 
@@ -137,8 +143,7 @@ void DrawList::append(Texture* texture, const Corners& corners, const Corners& u
     // SDL refuses a whole batch for one coordinate that rounding has taken outside the texture.
     Vertex* out = grow();
     for (std::size_t i = 0; i < corners.size(); ++i)
-        out[i] = {
-            corners[i], premultiplied, {std::clamp(uvs[i].x, 0.f, 1.f), std::clamp(uvs[i].y, 0.f, 1.f)}};
+        out[i] = {corners[i], premultiplied, withinTexture(uvs[i])};
 }
 
 DrawList::Vertex* DrawList::grow()
