@@ -21,7 +21,7 @@ Color premultiplied(Color color, Blend blend)
 }
 
 /// As std::clamp() to [0, 1], in the form that compiles to two instructions a coordinate.
-Vec2 withinTexture(Vec2 uv)
+[[gnu::always_inline]] inline Vec2 withinTexture(Vec2 uv)
 {
     return {std::min(std::max(uv.x, 0.f), 1.f), std::min(std::max(uv.y, 0.f), 1.f)};
 }
@@ -134,16 +134,46 @@ void DrawList::addQuad(Texture* texture, const Corners& corners, const Corners& 
     }
 }
 
+void DrawList::addRow(std::span<const Piece* const> pieces, float advance, const Affine& transform,
+                      Color color)
+{
+    if (color.a == 0)
+        return;
+    const Color shade = premultiplied(color, Blend::Normal);
+    Vec2 pen;
+    for (const Piece* piece : pieces) {
+        if (!piece->shown.size.isEmpty()) {
+            const Corners corners = cornersOf({piece->shown.origin + pen, piece->shown.size}, transform);
+            Vec2 low = corners[0];
+            Vec2 high = corners[0];
+            for (const Vec2 corner : corners) {
+                low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
+                high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
+            }
+            if (touchesClip(Rect::between(low, high))) {
+                Vertex* out = openQuad(piece->texture);
+                for (std::size_t i = 0; i < corners.size(); ++i)
+                    out[i] = {corners[i], shade, piece->uvs[i]};
+            }
+        }
+        pen.x += advance;
+    }
+}
+
 void DrawList::append(Texture* texture, const Corners& corners, const Corners& uvs, Color premultiplied)
+{
+    // SDL refuses a whole batch for one coordinate that rounding has taken outside the texture.
+    Vertex* out = openQuad(texture);
+    for (std::size_t i = 0; i < corners.size(); ++i)
+        out[i] = {corners[i], premultiplied, withinTexture(uvs[i])};
+}
+
+DrawList::Vertex* DrawList::openQuad(Texture* texture)
 {
     if (m_batches.empty() || m_batches.back().texture != texture || m_batches.back().clip != m_clip)
         m_batches.push_back({texture, m_clip, static_cast<int>(m_vertexCount / 4), 0});
     ++m_batches.back().quadCount;
-
-    // SDL refuses a whole batch for one coordinate that rounding has taken outside the texture.
-    Vertex* out = grow();
-    for (std::size_t i = 0; i < corners.size(); ++i)
-        out[i] = {corners[i], premultiplied, withinTexture(uvs[i])};
+    return grow();
 }
 
 DrawList::Vertex* DrawList::grow()

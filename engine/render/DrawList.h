@@ -84,6 +84,9 @@ public:
     static Piece pieceOf(const SpriteFrame& frame, const Rect& part, const Rect& target);
     /// `offset` moves the piece before the transform.
     void addPiece(const Piece& piece, Vec2 offset, const Affine& transform, const Paint& paint);
+    /// Pieces side by side, `advance` apart along x, in plain normal colour: what addPiece() would draw
+    /// for each, for a fraction of the work a piece. For text drawn hundreds of times a frame.
+    void addRow(std::span<const Piece* const> pieces, float advance, const Affine& transform, Color color);
     /// Borders that do not fit into `target` shrink to do so.
     void addNineSlice(const SpriteFrame& frame, const Insets& insets, const Rect& target,
                       const Affine& transform, const Paint& paint);
@@ -105,6 +108,8 @@ public:
 private:
     bool touchesClip(const Rect& box) const { return !m_clip.size.isEmpty() && m_clip.intersects(box); }
     void append(Texture* texture, const Corners& corners, const Corners& uvs, Color premultiplied);
+    /// The next quad's vertices, in the batch for `texture` and the clip.
+    Vertex* openQuad(Texture* texture);
     /// Room for four more vertices.
     Vertex* grow();
 

@@ -15,6 +15,8 @@ constexpr float SHRINK_SECONDS = 0.3f;
 constexpr float PEAK_SCALE = 1.6f;
 /// The digits and the sign after them.
 constexpr std::size_t GLYPHS = 11;
+/// The sign and the digits of the largest loss.
+constexpr std::size_t LONGEST = 21;
 
 /// A digit sheet's glyphs from a pen at the origin, worked out once for all the numbers drawn with it.
 struct GlyphSheet
@@ -83,15 +85,24 @@ void DamageNumbers::draw(DrawList& list, const DrawState& state)
             continue;
         const Affine transform = state.transform * placeOf(number);
         const GlyphSheet& sheet = glyphsOf(*number.digits);
+        std::array<const DrawList::Piece*, LONGEST> row{};
+        const std::size_t length = std::min(number.text.size(), LONGEST);
+        for (std::size_t i = 0; i < length; ++i) {
+            const auto index = static_cast<std::size_t>(number.text[i] - '0');
+            row[i] = index < GLYPHS ? &sheet.glyphs[index] : nullptr;
+        }
         Vec2 pen;
-        for (const char glyph : number.text) {
-            const int index = glyph - '0';
-            if (index >= 0 && index < static_cast<int>(GLYPHS))
-                list.addPiece(sheet.glyphs[static_cast<std::size_t>(index)], pen, transform, state.color);
-            else
-                list.addFramePart(*number.digits, {{static_cast<float>(index) * CELL.width, 0}, CELL},
-                                  {pen, CELL}, transform, state.color);
-            pen.x += CELL.width;
+        if (std::all_of(row.begin(), row.begin() + static_cast<std::ptrdiff_t>(length),
+                        [](const DrawList::Piece* piece) { return piece; }) &&
+            length == number.text.size()) {
+            list.addRow({row.data(), length}, CELL.width, transform, state.color);
+            pen.x = static_cast<float>(length) * CELL.width;
+        } else {
+            for (const char glyph : number.text) {
+                const Rect cell({static_cast<float>(glyph - '0') * CELL.width, 0}, CELL);
+                list.addFramePart(*number.digits, cell, {pen, CELL}, transform, state.color);
+                pen.x += CELL.width;
+            }
         }
         if (number.badge) {
             const Size badge = number.badge->getSize();
