@@ -49,8 +49,8 @@ void DrawList::reset(Size outputSize, float pixelsPerPoint)
 
 void DrawList::addFrame(const SpriteFrame& frame, const Affine& transform, const Paint& paint)
 {
-    const Rect& kept = frame.getTrimmedRect();
-    addQuad(frame.getTexture(), cornersOf(kept, transform), cornersOf(kept, frame.getTextureMap()), paint);
+    addQuad(frame.getTexture(), cornersOf(frame.getTrimmedRect(), transform), frame.getTextureCorners(),
+            paint);
 }
 
 void DrawList::addFrame(const SpriteFrame& frame, const Rect& target, const Affine& transform,

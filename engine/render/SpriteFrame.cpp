@@ -2,6 +2,8 @@
 
 #include "engine/render/Texture.h"
 
+#include <algorithm>
+
 namespace engine {
 
 SpriteFrame::SpriteFrame(Texture* texture)
@@ -22,6 +24,13 @@ SpriteFrame::SpriteFrame(Texture* texture, const Packing& packing)
     const Size pixels = texture->getPixelSize();
     m_textureMap = Affine::place({}, 0, 1 / pixels.width, 1 / pixels.height) * keptToPixels *
                    Affine::translation(-m_trimmed.origin);
+    const Rect& rect = m_trimmed;
+    m_textureCorners = {m_textureMap.apply(rect.origin), m_textureMap.apply(Vec2(rect.maxX(), rect.minY())),
+                        m_textureMap.apply(Vec2(rect.maxX(), rect.maxY())),
+                        m_textureMap.apply(Vec2(rect.minX(), rect.maxY()))};
+    // SDL refuses a whole batch for one coordinate that rounding has taken outside the texture.
+    for (Vec2& corner : m_textureCorners)
+        corner = {std::clamp(corner.x, 0.f, 1.f), std::clamp(corner.y, 0.f, 1.f)};
 }
 
 SpriteFrame::~SpriteFrame() = default;

@@ -3,6 +3,8 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 
+#include <array>
+
 namespace engine {
 
 class Texture;
@@ -35,12 +37,16 @@ public:
     const Rect& getTrimmedRect() const { return m_trimmed; }
     /// From a point of the picture to texture coordinates.
     const Affine& getTextureMap() const { return m_textureMap; }
+    /// The texture coordinates of the trimmed rectangle's corners, from its bottom left around, each
+    /// within [0, 1]: worked out once, as every drawing of the picture needs them.
+    const std::array<Vec2, 4>& getTextureCorners() const { return m_textureCorners; }
 
 private:
     RefPtr<Texture> m_texture;
     Size m_size;
     Rect m_trimmed;
     Affine m_textureMap;
+    std::array<Vec2, 4> m_textureCorners{};
 };
 
 } // namespace engine
