@@ -17,6 +17,9 @@ DrawList::Corners cornersOf(const Rect& rect, const Affine& map)
 /// Additive colour is premultiplied colour that covers nothing.
 Color premultiplied(Color color, Blend blend)
 {
+    // Most of what is drawn is opaque, which premultiplying leaves as it is.
+    if (color.a == 255)
+        return blend == Blend::Additive ? color.withAlpha(0) : color;
     return (color * Color(color.a, color.a, color.a)).withAlpha(blend == Blend::Additive ? 0 : color.a);
 }
 
@@ -173,22 +176,22 @@ DrawList::Vertex* DrawList::openQuad(Texture* texture)
     if (m_batches.empty() || m_batches.back().texture != texture || m_batches.back().clip != m_clip)
         m_batches.push_back({texture, m_clip, static_cast<int>(m_vertexCount / 4), 0});
     ++m_batches.back().quadCount;
-    return grow();
-}
 
-DrawList::Vertex* DrawList::grow()
-{
     constexpr std::size_t QUAD = 4;
-    if (m_vertexCapacity - m_vertexCount < QUAD) {
-        const std::size_t capacity = std::max<std::size_t>(m_vertexCapacity * 2, 1024);
-        auto larger = std::make_unique<Vertex[]>(capacity);
-        std::copy_n(m_vertices.get(), m_vertexCount, larger.get());
-        m_vertices = std::move(larger);
-        m_vertexCapacity = capacity;
-    }
+    if (m_vertexCapacity - m_vertexCount < QUAD)
+        grow();
     Vertex* out = m_vertices.get() + m_vertexCount;
     m_vertexCount += QUAD;
     return out;
+}
+
+void DrawList::grow()
+{
+    const std::size_t capacity = std::max<std::size_t>(m_vertexCapacity * 2, 1024);
+    auto larger = std::make_unique<Vertex[]>(capacity);
+    std::copy_n(m_vertices.get(), m_vertexCount, larger.get());
+    m_vertices = std::move(larger);
+    m_vertexCapacity = capacity;
 }
 
 void DrawList::pushClip(const Rect& rect, const Affine& transform)

@@ -110,8 +110,8 @@ private:
     void append(Texture* texture, const Corners& corners, const Corners& uvs, Color premultiplied);
     /// The next quad's vertices, in the batch for `texture` and the clip.
     Vertex* openQuad(Texture* texture);
-    /// Room for four more vertices.
-    Vertex* grow();
+    /// Makes room for more vertices.
+    void grow();
 
     // A frame writes hundreds of thousands of vertices into memory kept from frame to frame, so they are
     // stored without a vector's checks on each one.
