@@ -84,26 +84,17 @@ void DamageNumbers::draw(DrawList& list, const DrawState& state)
         if (!number.digits)
             continue;
         const Affine transform = state.transform * placeOf(number);
+        // The text holds the sign and digits only, each a glyph of the sheet.
         const GlyphSheet& sheet = glyphsOf(*number.digits);
         std::array<const DrawList::Piece*, LONGEST> row{};
-        const std::size_t length = std::min(number.text.size(), LONGEST);
-        for (std::size_t i = 0; i < length; ++i) {
-            const auto index = static_cast<std::size_t>(number.text[i] - '0');
-            row[i] = index < GLYPHS ? &sheet.glyphs[index] : nullptr;
+        std::size_t length = 0;
+        for (const char glyph : number.text) {
+            const auto index = static_cast<std::size_t>(glyph - '0');
+            if (index < GLYPHS && length < LONGEST)
+                row[length++] = &sheet.glyphs[index];
         }
-        Vec2 pen;
-        if (std::all_of(row.begin(), row.begin() + static_cast<std::ptrdiff_t>(length),
-                        [](const DrawList::Piece* piece) { return piece; }) &&
-            length == number.text.size()) {
-            list.addRow({row.data(), length}, CELL.width, transform, state.color);
-            pen.x = static_cast<float>(length) * CELL.width;
-        } else {
-            for (const char glyph : number.text) {
-                const Rect cell({static_cast<float>(glyph - '0') * CELL.width, 0}, CELL);
-                list.addFramePart(*number.digits, cell, {pen, CELL}, transform, state.color);
-                pen.x += CELL.width;
-            }
-        }
+        list.addRow({row.data(), length}, CELL.width, transform, state.color);
+        const Vec2 pen(static_cast<float>(length) * CELL.width, 0);
         if (number.badge) {
             const Size badge = number.badge->getSize();
             const Vec2 centre((pen.x - badge.width) / 2, (CELL.height + badge.height) / 2);
