@@ -10,7 +10,7 @@ namespace ZQ_Game {
 class BulletPool final : public Singleton<BulletPool>, public BaseObjPool
 {
 public:
-    BulletPool() : BaseObjPool("BulletPool", 100) {}
+    BulletPool() : BaseObjPool("BulletPool", 100, sizeof(Bullet)) {}
 
     Bullet* getBullet(int id) { return static_cast<Bullet*>(takeObj(id)); }
     /// Ends the monsters' bullets.

@@ -88,7 +88,10 @@ void MonsterPool::findFront()
 void MonsterPool::dimThoseBehind(const IObject* building)
 {
     const Vec2 exit = battle().getMonsterExitPos();
-    for (IObject* monster : getBusyList()) {
+    const Objects& monsters = getBusyList();
+    for (std::size_t i = 0; i < monsters.size(); ++i) {
+        fetchAhead(i);
+        IObject* monster = monsters[i];
         if (monster->getIsDying())
             continue;
         const Vec2 place = monster->getPosition();

@@ -14,7 +14,7 @@ public:
     /// As a `maxCount`: no limit.
     static constexpr int ALL_IN_RANGE = 100000;
 
-    MonsterPool() : BaseObjPool("MonsterPool", 500) {}
+    MonsterPool() : BaseObjPool("MonsterPool", 500, sizeof(Monster)) {}
 
     void logic(float dt) override;
 

@@ -11,7 +11,7 @@ namespace ZQ_Game {
 class SoldierPool final : public Singleton<SoldierPool>, public BaseObjPool
 {
 public:
-    SoldierPool() : BaseObjPool("SoldierPool", 150) {}
+    SoldierPool() : BaseObjPool("SoldierPool", 150, sizeof(Soldier)) {}
 
     void logic(float dt) override;
 

@@ -1,5 +1,7 @@
 #include "Classes/Core/BaseClass/Obj/BaseObjPool.h"
 
+#include "engine/base/Prefetch.h"
+
 namespace ZQ_Game {
 namespace {
 
@@ -18,20 +20,30 @@ void BaseObjPool::logic(float dt)
 
 void BaseObjPool::recycle()
 {
-    Objects done;
-    std::erase_if(m_busy, [&done](const RefPtr<IObject>& object) {
-        if (!object->isActive())
-            done.push_back(object);
-        return !object->isActive();
-    });
+    // The list is kept between frames, so that taking objects back allocates nothing.
+    Objects done = std::exchange(m_done, {});
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < m_busy.size(); ++i) {
+        fetchAhead(i);
+        if (!m_busy[i]->isActive())
+            done.push_back(std::move(m_busy[i]));
+        else
+            std::swap(m_busy[kept++], m_busy[i]);
+    }
+    m_busy.erase(m_busy.begin() + static_cast<std::ptrdiff_t>(kept), m_busy.end());
     for (IObject* object : done)
         pushToIdleList(object, true);
+    done.clear();
+    m_done = std::move(done);
 }
 
 void BaseObjPool::moveAll(float dt)
 {
     m_moving = true;
     for (std::size_t order = 0; order < m_busy.size(); ++order) {
+        // A move reads most of an object.
+        if (order + OBJECTS_AHEAD < m_busy.size())
+            prefetch(m_busy[order + OBJECTS_AHEAD].get(), m_objectBytes);
         const RefPtr<IObject> object = m_busy[order];
         const bool wasAlive = object->isAlive();
         const Vec2 from = object->getPosition();

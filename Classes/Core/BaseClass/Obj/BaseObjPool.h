@@ -70,7 +70,10 @@ public:
     void sortByType(eObjSortType type);
 
 protected:
-    BaseObjPool(std::string name, int capacity) : m_name(std::move(name)), m_capacity(capacity) {}
+    /// `objectBytes` is the size of the objects that it holds, which a frame's move reads ahead.
+    BaseObjPool(std::string name, int capacity, std::size_t objectBytes = sizeof(IObject))
+        : m_name(std::move(name)), m_capacity(capacity), m_objectBytes(objectBytes)
+    {}
     ~BaseObjPool() = default;
 
     /// Null when it cannot be made.
@@ -87,11 +90,18 @@ protected:
     void forEachActive(Visitor visit)
     {
         for (std::size_t i = 0; i < m_busy.size(); ++i) { // NOLINT(modernize-loop-convert)
+            fetchAhead(i);
             if (const RefPtr<IObject> object = m_busy[i]; object->isActive())
                 visit(static_cast<Kind&>(*object));
         }
     }
 
+    /// A walk over the busy list calls this at each step, to ask for the object that it reads a few steps on.
+    void fetchAhead(std::size_t i) const
+    {
+        if (i + OBJECTS_AHEAD < m_busy.size())
+            IObject::fetchForWalk(m_busy[i + OBJECTS_AHEAD]);
+    }
     /// Whether the armies move and fight in this frame.
     static bool isBattleRunning();
     /// Ascending; equals keep their order.
@@ -103,15 +113,25 @@ protected:
     void flushAtkInfo();
 
 private:
+    /// Far enough for the memory to come in time, near enough for it to stay until it is read.
+    static constexpr std::size_t OBJECTS_AHEAD = 8;
+
     void recycle();
     void moveAll(float dt);
     void landBlowsOn(IObject& target);
 
     std::string m_name;
     int m_capacity;
+    std::size_t m_objectBytes;
     int m_preloadStep = 0;
     Objects m_busy;
     Objects m_sorted;
+    // Kept from frame to frame, so that a frame's sort allocates nothing.
+    std::vector<std::pair<float, std::size_t>> m_order;
+    std::vector<std::pair<float, std::size_t>> m_inOrder;
+    std::vector<std::pair<float, std::size_t>> m_outOfOrder;
+    Objects m_reordered;
+    Objects m_done;
     std::map<int, std::deque<RefPtr<IObject>>> m_idle;
     std::vector<sAtkInfo> m_attacks;
 

@@ -12,6 +12,30 @@ constexpr int MERGE_CROWD = 6;
 constexpr float MERGE_DISTANCE = 2;
 constexpr float LEAST_DAMAGE = 0.000001f;
 
+/// Sorts keys that are mostly in order already. Between two frames only a few objects pass one another,
+/// and those come out a little out of place: each is moved back among the last few. Those that are far out
+/// of place, such as newcomers, are sorted apart and merged in. The keys are unique, so this gives the one
+/// order that any sort gives.
+template <class Key>
+void sortMostlySorted(std::vector<Key>& keys, std::vector<Key>& kept, std::vector<Key>& strays)
+{
+    constexpr std::ptrdiff_t NEAR = 8;
+    kept.clear();
+    strays.clear();
+    for (const Key& key : keys) {
+        const auto nearest = kept.end() - std::min(NEAR, std::ssize(kept));
+        auto place = kept.end();
+        while (place != nearest && key < *std::prev(place))
+            --place;
+        if (place != kept.begin() && key < *std::prev(place))
+            strays.push_back(key);
+        else
+            kept.insert(place, key);
+    }
+    std::sort(strays.begin(), strays.end());
+    std::merge(kept.begin(), kept.end(), strays.begin(), strays.end(), keys.begin());
+}
+
 bool overlaps(int minX, int maxX, const IObject& target)
 {
     return static_cast<float>(minX) < target.getRightEdge() &&
@@ -28,19 +52,22 @@ bool BaseObjPool::isBattleRunning()
 
 void BaseObjPool::sortBusyBy(float (*key)(const IObject&))
 {
-    std::vector<std::pair<float, std::size_t>> order;
-    order.reserve(m_busy.size());
-    for (const IObject* object : m_busy)
-        order.emplace_back(key(*object), order.size());
-    if (std::is_sorted(order.begin(), order.end()))
+    m_order.clear();
+    m_order.reserve(m_busy.size());
+    for (std::size_t i = 0; i < m_busy.size(); ++i) {
+        fetchAhead(i);
+        m_order.emplace_back(key(*m_busy[i]), i);
+    }
+    if (std::is_sorted(m_order.begin(), m_order.end()))
         return;
-    std::sort(order.begin(), order.end());
+    sortMostlySorted(m_order, m_inOrder, m_outOfOrder);
 
-    Objects sorted;
-    sorted.reserve(m_busy.size());
-    for (const auto& [value, index] : order)
-        sorted.push_back(std::move(m_busy[index]));
-    m_busy = std::move(sorted);
+    m_reordered.clear();
+    m_reordered.reserve(m_busy.size());
+    for (const auto& [value, index] : m_order)
+        m_reordered.push_back(std::move(m_busy[index]));
+    std::swap(m_busy, m_reordered);
+    m_reordered.clear();
     m_crowdIsCurrent = false;
 }
 
@@ -57,8 +84,11 @@ void BaseObjPool::sortByType(eObjSortType type)
 void BaseObjPool::listTargetsWith(IObject& other, float (*key)(const IObject&))
 {
     m_sorted.clear();
-    std::copy_if(m_busy.begin(), m_busy.end(), std::back_inserter(m_sorted),
-                 [](const IObject* object) { return !object->getIsDying(); });
+    for (std::size_t i = 0; i < m_busy.size(); ++i) {
+        fetchAhead(i);
+        if (!m_busy[i]->getIsDying())
+            m_sorted.push_back(m_busy[i]);
+    }
     const auto place = std::partition_point(m_sorted.begin(), m_sorted.end(),
                                             [&](const IObject* object) { return key(*object) < key(other); });
     m_sorted.emplace(place, &other);

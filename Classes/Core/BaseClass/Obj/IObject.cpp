@@ -7,6 +7,7 @@
 #include "Classes/Model/GameData.h"
 #include "engine/action/Actions.h"
 #include "engine/base/NotificationCenter.h"
+#include "engine/base/Prefetch.h"
 #include "engine/scene/Sprite.h"
 
 namespace ZQ_Game {
@@ -17,6 +18,8 @@ constexpr int HIT_ANIM_Z = 100;
 constexpr float NUMBERS_ABOVE_CENTRE = 60;
 constexpr float KNOCK_BACK_SECONDS = 0.5f;
 constexpr int HIT_SOUND_PAUSE_FRAMES = 10;
+/// A node keeps its place, size and colour within this many bytes of its start.
+constexpr std::size_t NODE_PLACE_BYTES = 80;
 
 } // namespace
 
@@ -42,6 +45,14 @@ void IObject::resetObjInfo()
     setScale(1);
     setVisible(true);
     setOpacity(255);
+}
+
+void IObject::fetchForWalk(const IObject* object)
+{
+    prefetch(object, NODE_PLACE_BYTES);
+    const auto* state = reinterpret_cast<const std::byte*>(&object->m_objType);
+    const auto* lifeHead = reinterpret_cast<const std::byte*>(&object->m_life.smallSkills + 1);
+    prefetch(state, static_cast<std::size_t>(lifeHead - state));
 }
 
 void IObject::addFixture(Node* child, int z)

@@ -127,6 +127,10 @@ public:
     /// Adds a child that stays from one life to the next.
     void addFixture(Node* child, int z = 0);
 
+    /// Asks for the memory that a pool's walk over its objects reads of one: its place, size and colour,
+    /// its state and the head of its life. Nothing is read, so a stale pointer does no harm.
+    static void fetchForWalk(const IObject* object);
+
 protected:
     virtual void initObjType() = 0;
     void onEnter() override;
