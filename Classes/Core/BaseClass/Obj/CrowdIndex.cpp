@@ -8,6 +8,8 @@ namespace ZQ_Game {
 namespace {
 
 constexpr float CELL_SIZE = 8;
+/// How far ahead of the object that it indexes the build asks for one.
+constexpr std::size_t OBJECTS_AHEAD = 8;
 
 int cellOf(float coordinate)
 {
@@ -20,9 +22,12 @@ void CrowdIndex::build(std::span<const RefPtr<IObject>> objects)
 {
     m_buckets.assign(std::bit_ceil(4 * objects.size() + 1), END);
     m_entries.clear();
+    m_entryOf.assign(objects.size(), END);
     for (auto& [id, count] : m_alive)
         count = 0;
     for (std::size_t order = 0; order < objects.size(); ++order) {
+        if (order + OBJECTS_AHEAD < objects.size())
+            IObject::fetchForWalk(objects[order + OBJECTS_AHEAD]);
         if (IObject& object = *objects[order]; object.isAlive()) {
             insert(object, order);
             ++m_alive[object.getObjId()];
@@ -30,14 +35,21 @@ void CrowdIndex::build(std::span<const RefPtr<IObject>> objects)
     }
 }
 
-// An entry that is left behind does no harm, since a search looks at the object itself.
+// Only the mover itself moves while the pool moves its objects, so the places held stay true. An object
+// that has gone keeps its entry, since a search asks the object whether it lives.
 void CrowdIndex::noteMoved(IObject& object, std::size_t order, Vec2 from)
 {
     const Vec2 to = object.getPosition();
-    if (!object.isAlive())
+    const int latest = order < m_entryOf.size() ? m_entryOf[order] : END;
+    if (!object.isAlive()) {
         --m_alive[object.getObjId()];
-    else if (cellOf(to.x) != cellOf(from.x) || cellOf(to.y) != cellOf(from.y))
+    } else if (cellOf(to.x) != cellOf(from.x) || cellOf(to.y) != cellOf(from.y)) {
+        if (latest != END)
+            m_entries[latest].object = nullptr;
         insert(object, order);
+    } else if (latest != END) {
+        m_entries[latest].place = to;
+    }
 }
 
 int CrowdIndex::countAlive(int objId) const
@@ -49,19 +61,19 @@ int CrowdIndex::countAlive(int objId) const
 IObject* CrowdIndex::findNeighbour(const IObject& object, float distance) const
 {
     const Vec2 place = object.getPosition();
-    const auto isNeighbour = [&](const IObject& other) {
-        const Vec2 way = other.getPosition() - place;
-        return way.x * way.x + way.y * way.y < distance * distance && &other != &object &&
-               other.getObjId() == object.getObjId() && other.isAlive();
+    const int objId = object.getObjId();
+    const auto isNeighbour = [&](const Entry& entry) {
+        const Vec2 way = entry.place - place;
+        return way.x * way.x + way.y * way.y < distance * distance && entry.object != &object &&
+               entry.objId == objId && entry.object && entry.object->isAlive();
     };
 
     const Entry* first = nullptr;
     for (int column = cellOf(place.x - distance); column <= cellOf(place.x + distance); ++column) {
         for (int row = cellOf(place.y - distance); row <= cellOf(place.y + distance); ++row) {
-            for (int i = m_buckets[bucketOf(object.getObjId(), column, row)]; i != END;
-                 i = m_entries[i].next) {
+            for (int i = m_buckets[bucketOf(objId, column, row)]; i != END; i = m_entries[i].next) {
                 const Entry& entry = m_entries[i];
-                if ((!first || entry.order < first->order) && isNeighbour(*entry.object))
+                if ((!first || entry.order < first->order) && isNeighbour(entry))
                     first = &entry;
             }
         }
@@ -73,8 +85,11 @@ void CrowdIndex::insert(IObject& object, std::size_t order)
 {
     const Vec2 place = object.getPosition();
     int& head = m_buckets[bucketOf(object.getObjId(), cellOf(place.x), cellOf(place.y))];
-    m_entries.push_back({&object, order, head});
+    m_entries.push_back({&object, place, order, object.getObjId(), head});
     head = static_cast<int>(m_entries.size()) - 1;
+    if (order >= m_entryOf.size())
+        m_entryOf.resize(order + 1, END);
+    m_entryOf[order] = head;
 }
 
 std::size_t CrowdIndex::bucketOf(int objId, int column, int row) const

@@ -28,10 +28,15 @@ public:
 private:
     static constexpr int END = -1;
 
+    /// An entry holds what a search compares, so that the search reads only the objects that are near.
     struct Entry
     {
+        /// Null once the object has moved to another cell, and has an entry there.
         IObject* object;
+        /// Where the object stands: every move is noted.
+        Vec2 place;
         std::size_t order;
+        int objId;
         int next;
     };
 
@@ -40,6 +45,8 @@ private:
 
     std::vector<int> m_buckets;
     std::vector<Entry> m_entries;
+    /// By place in the list, the object's latest entry.
+    std::vector<int> m_entryOf;
     std::unordered_map<int, int> m_alive;
 };
 
