@@ -11,6 +11,22 @@ bool isListed(const std::vector<RefPtr<Skill>>& list, const Skill* skill)
     return std::find(list.begin(), list.end(), skill) != list.end();
 }
 
+/// A skill may add or remove any skill, itself included, so a run walks a copy of the list and skips those
+/// that have gone. The skills of every unit run in each frame, and the copy's memory is kept for the next.
+template <class Skill, class Run>
+void runListed(const std::vector<RefPtr<Skill>>& list, Run run)
+{
+    static std::vector<RefPtr<Skill>> spare;
+    std::vector<RefPtr<Skill>> copy = std::exchange(spare, {});
+    copy.assign(list.begin(), list.end());
+    for (Skill* skill : copy) {
+        if (isListed(list, skill))
+            run(*skill);
+    }
+    copy.clear();
+    spare = std::move(copy);
+}
+
 int effectTagOf(const ISkill& skill)
 {
     return int{TAG_SKILL_EFFECT} + skill.getSkillType();
@@ -26,31 +42,25 @@ void IObject::onUpdate(float /*dt*/)
         runSmallSkills();
 }
 
-// A skill may add or remove any skill, itself included, so these two walk a copy.
-
 void IObject::runSkills()
 {
-    for (ISkill* skill : std::vector(m_life.skills)) {
-        if (!isListed(m_life.skills, skill))
-            continue;
-        skill->exeSkillForObj(this);
-        skill->setEffectTime(skill->getEffectTime() - 1);
-        if (skill->getEffectTime() <= 0 && std::erase(m_life.skills, skill) > 0) {
-            skill->onExit(this);
-            removeChildByTag(effectTagOf(*skill));
+    runListed(m_life.skills, [this](ISkill& skill) {
+        skill.exeSkillForObj(this);
+        skill.setEffectTime(skill.getEffectTime() - 1);
+        if (skill.getEffectTime() <= 0 && std::erase(m_life.skills, &skill) > 0) {
+            skill.onExit(this);
+            removeChildByTag(effectTagOf(skill));
         }
-    }
+    });
 }
 
 void IObject::runSmallSkills()
 {
-    for (SmallSkill* skill : std::vector(m_life.smallSkills)) {
-        if (!isListed(m_life.smallSkills, skill))
-            continue;
-        skill->exeSkillForObj(this);
-        if (skill->isOver())
-            std::erase(m_life.smallSkills, skill);
-    }
+    runListed(m_life.smallSkills, [this](SmallSkill& skill) {
+        skill.exeSkillForObj(this);
+        if (skill.isOver())
+            std::erase(m_life.smallSkills, &skill);
+    });
 }
 
 void IObject::dropSkills()
