@@ -287,6 +287,41 @@ TEST_F(Examples, BlowsLandOnTheFrontMonsterAndAreasOnTheFirstFew)
     EXPECT_THAT(lost(), testing::ElementsAre(11, 1, 0, 1, 0));
 }
 
+TEST_F(Examples, MonstersAreListedFromTheLeftAndThoseLevelKeepTheirOrder)
+{
+    prepare();
+    XMLReader::loadFromText<XmlInfo_MonsterInfo>(STANDING_MONSTERS);
+    enterQuietly();
+    const auto busy = [] {
+        std::vector<const IObject*> listed;
+        for (const IObject* object : MonsterPool::getInstance()->getBusyList())
+            listed.push_back(object);
+        return listed;
+    };
+    // Each frame's list is the last one with each monster moved back past those that now stand to its
+    // left, whether by one place or by many; the rows keep level monsters apart, so that none merge.
+    const auto expected = [](std::vector<const IObject*> listed) {
+        std::stable_sort(listed.begin(), listed.end(),
+                         [](const IObject* a, const IObject* b) { return a->getMinX() < b->getMinX(); });
+        return listed;
+    };
+    std::vector<Monster*> monsters;
+    for (int i = 0; i < 40; ++i) {
+        const int x = i % 7 == 3 ? 1000 - i : 500 + i % 10 * 20;
+        monsters.push_back(&putMonster({static_cast<float>(x), laneY() + static_cast<float>(i / 10 * 5)}));
+    }
+    const std::vector<const IObject*> arrived = busy();
+    step();
+    EXPECT_EQ(busy(), expected(arrived));
+
+    const std::vector<const IObject*> before = busy();
+    for (const auto& [monster, way] : {std::pair{3, -1}, {17, 2}, {25, -300}, {39, 250}, {8, -40}})
+        monsters[monster]->setPositionX(monsters[monster]->getPositionX() + static_cast<float>(way));
+    step();
+    EXPECT_EQ(busy(), expected(before));
+    EXPECT_EQ(busy().size(), monsters.size());
+}
+
 TEST_F(Examples, ABulletSpendsItsHitsOnWhatItMeetsOrBurstsOnAllAround)
 {
     prepare();
