@@ -41,9 +41,9 @@ void BaseObjPool::moveAll(float dt)
 {
     m_moving = true;
     for (std::size_t order = 0; order < m_busy.size(); ++order) {
-        // A move reads most of an object.
+        // A move reads little of the node, and most of what the object adds to it.
         if (order + OBJECTS_AHEAD < m_busy.size())
-            prefetch(m_busy[order + OBJECTS_AHEAD].get(), m_objectBytes);
+            IObject::fetchForMove(m_busy[order + OBJECTS_AHEAD], m_objectBytes);
         const RefPtr<IObject> object = m_busy[order];
         const bool wasAlive = object->isAlive();
         const Vec2 from = object->getPosition();

@@ -55,6 +55,14 @@ void IObject::fetchForWalk(const IObject* object)
     prefetch(state, static_cast<std::size_t>(lifeHead - state));
 }
 
+void IObject::fetchForMove(const IObject* object, std::size_t objectBytes)
+{
+    prefetch(object, NODE_PLACE_BYTES);
+    const auto* start = reinterpret_cast<const std::byte*>(object);
+    const auto* state = reinterpret_cast<const std::byte*>(&object->m_objType);
+    prefetch(state, objectBytes - static_cast<std::size_t>(state - start));
+}
+
 void IObject::addFixture(Node* child, int z)
 {
     if (!child)

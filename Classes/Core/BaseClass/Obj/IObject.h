@@ -130,6 +130,9 @@ public:
     /// Asks for the memory that a pool's walk over its objects reads of one: its place, size and colour,
     /// its state and the head of its life. Nothing is read, so a stale pointer does no harm.
     static void fetchForWalk(const IObject* object);
+    /// The same for a move, which reads all that the derived classes add. `objectBytes` is the size of the
+    /// object, and the node's own state past its place is left out.
+    static void fetchForMove(const IObject* object, std::size_t objectBytes);
 
 protected:
     virtual void initObjType() = 0;
