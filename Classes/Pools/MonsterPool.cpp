@@ -90,7 +90,7 @@ void MonsterPool::dimThoseBehind(const IObject* building)
     const Vec2 exit = battle().getMonsterExitPos();
     const Objects& monsters = getBusyList();
     for (std::size_t i = 0; i < monsters.size(); ++i) {
-        fetchAhead(i);
+        fetchAhead(i, IObject::fetchPlaceAndState);
         IObject* monster = monsters[i];
         if (monster->getIsDying())
             continue;

@@ -24,7 +24,7 @@ void BaseObjPool::recycle()
     Objects done = std::exchange(m_done, {});
     std::size_t kept = 0;
     for (std::size_t i = 0; i < m_busy.size(); ++i) {
-        fetchAhead(i);
+        fetchAhead(i, IObject::fetchState);
         if (!m_busy[i]->isActive())
             done.push_back(std::move(m_busy[i]));
         else

@@ -90,17 +90,18 @@ protected:
     void forEachActive(Visitor visit)
     {
         for (std::size_t i = 0; i < m_busy.size(); ++i) { // NOLINT(modernize-loop-convert)
-            fetchAhead(i);
+            fetchAhead(i, IObject::fetchState);
             if (const RefPtr<IObject> object = m_busy[i]; object->isActive())
                 visit(static_cast<Kind&>(*object));
         }
     }
 
-    /// A walk over the busy list calls this at each step, to ask for the object that it reads a few steps on.
-    void fetchAhead(std::size_t i) const
+    /// A walk over the busy list calls this at each step, to ask for the part of the object that it reads
+    /// a few steps on.
+    void fetchAhead(std::size_t i, void (*fetch)(const IObject*)) const
     {
         if (i + OBJECTS_AHEAD < m_busy.size())
-            IObject::fetchForWalk(m_busy[i + OBJECTS_AHEAD]);
+            fetch(m_busy[i + OBJECTS_AHEAD]);
     }
     /// Whether the armies move and fight in this frame.
     static bool isBattleRunning();

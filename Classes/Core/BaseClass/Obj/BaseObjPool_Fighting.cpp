@@ -55,7 +55,7 @@ void BaseObjPool::sortBusyBy(float (*key)(const IObject&))
     m_order.clear();
     m_order.reserve(m_busy.size());
     for (std::size_t i = 0; i < m_busy.size(); ++i) {
-        fetchAhead(i);
+        fetchAhead(i, IObject::fetchPlace);
         m_order.emplace_back(key(*m_busy[i]), i);
     }
     if (std::is_sorted(m_order.begin(), m_order.end()))
@@ -85,7 +85,7 @@ void BaseObjPool::listTargetsWith(IObject& other, float (*key)(const IObject&))
 {
     m_sorted.clear();
     for (std::size_t i = 0; i < m_busy.size(); ++i) {
-        fetchAhead(i);
+        fetchAhead(i, IObject::fetchState);
         if (!m_busy[i]->getIsDying())
             m_sorted.push_back(m_busy[i]);
     }

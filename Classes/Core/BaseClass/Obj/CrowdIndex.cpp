@@ -27,7 +27,7 @@ void CrowdIndex::build(std::span<const RefPtr<IObject>> objects)
         count = 0;
     for (std::size_t order = 0; order < objects.size(); ++order) {
         if (order + OBJECTS_AHEAD < objects.size())
-            IObject::fetchForWalk(objects[order + OBJECTS_AHEAD]);
+            IObject::fetchPlaceAndState(objects[order + OBJECTS_AHEAD]);
         if (IObject& object = *objects[order]; object.isAlive()) {
             insert(object, order);
             ++m_alive[object.getObjId()];

@@ -47,9 +47,13 @@ void IObject::resetObjInfo()
     setOpacity(255);
 }
 
-void IObject::fetchForWalk(const IObject* object)
+void IObject::fetchPlace(const IObject* object)
 {
     prefetch(object, NODE_PLACE_BYTES);
+}
+
+void IObject::fetchState(const IObject* object)
+{
     const auto* state = reinterpret_cast<const std::byte*>(&object->m_objType);
     const auto* lifeHead = reinterpret_cast<const std::byte*>(&object->m_life.smallSkills + 1);
     prefetch(state, static_cast<std::size_t>(lifeHead - state));

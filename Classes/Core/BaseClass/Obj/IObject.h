@@ -127,11 +127,20 @@ public:
     /// Adds a child that stays from one life to the next.
     void addFixture(Node* child, int z = 0);
 
-    /// Asks for the memory that a pool's walk over its objects reads of one: its place, size and colour,
-    /// its state and the head of its life. Nothing is read, so a stale pointer does no harm.
-    static void fetchForWalk(const IObject* object);
-    /// The same for a move, which reads all that the derived classes add. `objectBytes` is the size of the
-    /// object, and the node's own state past its place is left out.
+    // These ask for the memory that a pool's walk over its objects reads of one, ahead of the walk. They
+    // read nothing, so a stale pointer does no harm.
+
+    /// Its place, size and colour.
+    static void fetchPlace(const IObject* object);
+    /// Its state and the head of its life, with the skills.
+    static void fetchState(const IObject* object);
+    static void fetchPlaceAndState(const IObject* object)
+    {
+        fetchPlace(object);
+        fetchState(object);
+    }
+    /// What a move reads: the place, and all that the derived classes add. `objectBytes` is the size of
+    /// the object.
     static void fetchForMove(const IObject* object, std::size_t objectBytes);
 
 protected:
