@@ -103,6 +103,7 @@ protected:
         if (i + OBJECTS_AHEAD < m_busy.size())
             fetch(m_busy[i + OBJECTS_AHEAD]);
     }
+
     /// Whether the armies move and fight in this frame.
     static bool isBattleRunning();
     /// Ascending; equals keep their order.

@@ -128,7 +128,7 @@ public:
     void addFixture(Node* child, int z = 0);
 
     // These ask for the memory that a pool's walk over its objects reads of one, ahead of the walk. They
-    // read nothing, so a stale pointer does no harm.
+    // read nothing and change nothing.
 
     /// Its place, size and colour.
     static void fetchPlace(const IObject* object);
@@ -139,8 +139,8 @@ public:
         fetchPlace(object);
         fetchState(object);
     }
-    /// What a move reads: the place, and all that the derived classes add. `objectBytes` is the size of
-    /// the object.
+    /// What a move reads: the place, and all of the object past the node. `objectBytes` is the size of the
+    /// object.
     static void fetchForMove(const IObject* object, std::size_t objectBytes);
 
 protected:
