@@ -4,10 +4,12 @@
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture.h"
 
+#include <limits>
+
 namespace engine {
 namespace {
 
-DrawList::Corners cornersOf(const Rect& rect, const Affine& map)
+[[gnu::always_inline]] inline DrawList::Corners cornersOf(const Rect& rect, const Affine& map)
 {
     // Each corner is mapped by itself, so that neighbouring quads meet without a crack.
     return {map.apply(rect.origin), map.apply(Vec2(rect.maxX(), rect.minY())),
@@ -15,7 +17,7 @@ DrawList::Corners cornersOf(const Rect& rect, const Affine& map)
 }
 
 /// Additive colour is premultiplied colour that covers nothing.
-Color premultiplied(Color color, Blend blend)
+[[gnu::always_inline]] inline Color premultiplied(Color color, Blend blend)
 {
     // Most of what is drawn is opaque, which premultiplying leaves as it is.
     if (color.a == 255)
@@ -52,14 +54,19 @@ void DrawList::reset(Size outputSize, float pixelsPerPoint)
 
 void DrawList::addFrame(const SpriteFrame& frame, const Affine& transform, const Paint& paint)
 {
-    addQuad(frame.getTexture(), cornersOf(frame.getTrimmedRect(), transform), frame.getTextureCorners(),
-            paint);
+    addWithin(frame.getTexture(), cornersOf(frame.getTrimmedRect(), transform), frame.getTextureCorners(),
+              paint);
 }
 
 void DrawList::addFrame(const SpriteFrame& frame, const Rect& target, const Affine& transform,
                         const Paint& paint)
 {
-    addFramePart(frame, {{}, frame.getSize()}, target, transform, paint);
+    // A picture drawn at its own size, as nearly every sprite is, moves the piece it worked out when it was
+    // made: what pieceOf() gives at any other place.
+    if (target.size == frame.getSize())
+        addPiece(frame.getWhole(), target.origin, transform, paint);
+    else
+        addFramePart(frame, {{}, frame.getSize()}, target, transform, paint);
 }
 
 void DrawList::addFramePart(const SpriteFrame& frame, const Rect& part, const Rect& target,
@@ -86,8 +93,8 @@ void DrawList::addPiece(const Piece& piece, Vec2 offset, const Affine& transform
 {
     if (piece.shown.size.isEmpty())
         return;
-    addQuad(piece.texture, cornersOf({piece.shown.origin + offset, piece.shown.size}, transform), piece.uvs,
-            paint);
+    addWithin(piece.texture, cornersOf({piece.shown.origin + offset, piece.shown.size}, transform), piece.uvs,
+              paint);
 }
 
 void DrawList::addNineSlice(const SpriteFrame& frame, const Insets& insets, const Rect& target,
@@ -114,18 +121,21 @@ void DrawList::addNineSlice(const SpriteFrame& frame, const Insets& insets, cons
 
 void DrawList::addRect(const Rect& rect, const Affine& transform, const Paint& paint)
 {
-    addQuad(nullptr, cornersOf(rect, transform), {}, paint);
+    addWithin(nullptr, cornersOf(rect, transform), {}, paint);
 }
 
 void DrawList::addQuad(Texture* texture, const Corners& corners, const Corners& uvs, const Paint& paint)
 {
-    Vec2 low = corners[0];
-    Vec2 high = corners[0];
-    for (const Vec2 corner : corners) {
-        low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
-        high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
-    }
-    if (paint.color.a == 0 || !touchesClip(Rect::between(low, high)))
+    // SDL refuses a whole batch for one coordinate that rounding has taken outside the texture.
+    Corners within;
+    for (std::size_t i = 0; i < uvs.size(); ++i)
+        within[i] = withinTexture(uvs[i]);
+    addWithin(texture, corners, within, paint);
+}
+
+void DrawList::addWithin(Texture* texture, const Corners& corners, const Corners& uvs, const Paint& paint)
+{
+    if (paint.color.a == 0 || !touchesClip(corners))
         return;
 
     append(texture, corners, uvs, premultiplied(paint.color, paint.blend));
@@ -140,20 +150,39 @@ void DrawList::addQuad(Texture* texture, const Corners& corners, const Corners& 
 void DrawList::addRow(std::span<const Piece* const> pieces, float advance, const Affine& transform,
                       Color color)
 {
-    if (color.a == 0)
+    if (color.a == 0 || m_clip.size.isEmpty())
         return;
-    const Color shade = premultiplied(color, Blend::Normal);
+    // A row lies wholly within the clip, or wholly outside it, far more often than across its edge. The
+    // box around the whole row settles which, with a margin far beyond what rounding can move a corner, so
+    // that only a row across the edge is tested glyph by glyph, and each glyph is kept or left out just as
+    // by itself.
+    constexpr float FAR = std::numeric_limits<float>::infinity();
+    Vec2 low(FAR, FAR);
+    Vec2 high(-FAR, -FAR);
     Vec2 pen;
     for (const Piece* piece : pieces) {
         if (!piece->shown.size.isEmpty()) {
+            const Rect& shown = piece->shown;
+            low = {std::min(low.x, shown.minX() + pen.x), std::min(low.y, shown.minY())};
+            high = {std::max(high.x, shown.maxX() + pen.x), std::max(high.y, shown.maxY())};
+        }
+        pen.x += advance;
+    }
+    if (low.x > high.x)
+        return;
+    constexpr float MARGIN = 1;
+    const Rect box = transform.apply(Rect::between(low, high)).grown(MARGIN);
+    if (!m_clip.intersects(box))
+        return;
+    const bool within = m_clip.minX() <= box.minX() && box.maxX() <= m_clip.maxX() &&
+                        m_clip.minY() <= box.minY() && box.maxY() <= m_clip.maxY();
+
+    const Color shade = premultiplied(color, Blend::Normal);
+    pen = {};
+    for (const Piece* piece : pieces) {
+        if (!piece->shown.size.isEmpty()) {
             const Corners corners = cornersOf({piece->shown.origin + pen, piece->shown.size}, transform);
-            Vec2 low = corners[0];
-            Vec2 high = corners[0];
-            for (const Vec2 corner : corners) {
-                low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
-                high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
-            }
-            if (touchesClip(Rect::between(low, high))) {
+            if (within || touchesClip(corners)) {
                 Vertex* out = openQuad(piece->texture);
                 for (std::size_t i = 0; i < corners.size(); ++i)
                     out[i] = {corners[i], shade, piece->uvs[i]};
@@ -165,30 +194,20 @@ void DrawList::addRow(std::span<const Piece* const> pieces, float advance, const
 
 void DrawList::append(Texture* texture, const Corners& corners, const Corners& uvs, Color premultiplied)
 {
-    // SDL refuses a whole batch for one coordinate that rounding has taken outside the texture.
     Vertex* out = openQuad(texture);
     for (std::size_t i = 0; i < corners.size(); ++i)
-        out[i] = {corners[i], premultiplied, withinTexture(uvs[i])};
+        out[i] = {corners[i], premultiplied, uvs[i]};
 }
 
-DrawList::Vertex* DrawList::openQuad(Texture* texture)
+void DrawList::openBatch(Texture* texture)
 {
-    if (m_batches.empty() || m_batches.back().texture != texture || m_batches.back().clip != m_clip)
-        m_batches.push_back({texture, m_clip, static_cast<int>(m_vertexCount / 4), 0});
-    ++m_batches.back().quadCount;
-
-    constexpr std::size_t QUAD = 4;
-    if (m_vertexCapacity - m_vertexCount < QUAD)
-        grow();
-    Vertex* out = m_vertices.get() + m_vertexCount;
-    m_vertexCount += QUAD;
-    return out;
+    m_batches.push_back({texture, m_clip, static_cast<int>(m_vertexCount / 4), 0});
 }
 
 void DrawList::grow()
 {
     const std::size_t capacity = std::max<std::size_t>(m_vertexCapacity * 2, 1024);
-    auto larger = std::make_unique<Vertex[]>(capacity);
+    auto larger = std::make_unique_for_overwrite<Vertex[]>(capacity);
     std::copy_n(m_vertices.get(), m_vertexCount, larger.get());
     m_vertices = std::move(larger);
     m_vertexCapacity = capacity;
@@ -206,11 +225,6 @@ void DrawList::popClip()
         return;
     m_clip = m_outerClips.back();
     m_outerClips.pop_back();
-}
-
-bool DrawList::isVisible(const Rect& rect, const Affine& transform) const
-{
-    return touchesClip(transform.apply(rect));
 }
 
 } // namespace engine

@@ -98,7 +98,10 @@ public:
     void pushClip(const Rect& rect, const Affine& transform);
     void popClip();
     /// Whether any of `rect` could show: for skipping costly work, such as posing a rig.
-    bool isVisible(const Rect& rect, const Affine& transform) const;
+    bool isVisible(const Rect& rect, const Affine& transform) const
+    {
+        return touchesClip(transform.apply(rect));
+    }
 
     float getPixelsPerPoint() const { return m_pixelsPerPoint; }
     /// Four to a quad.
@@ -107,9 +110,36 @@ public:
 
 private:
     bool touchesClip(const Rect& box) const { return !m_clip.size.isEmpty() && m_clip.intersects(box); }
+    /// Whether the upright box around the corners touches the clip.
+    bool touchesClip(const Corners& corners) const
+    {
+        Vec2 low = corners[0];
+        Vec2 high = corners[0];
+        for (const Vec2 corner : corners) {
+            low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
+            high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
+        }
+        return touchesClip(Rect::between(low, high));
+    }
+    /// addQuad() for texture coordinates known to lie within the texture.
+    void addWithin(Texture* texture, const Corners& corners, const Corners& uvs, const Paint& paint);
     void append(Texture* texture, const Corners& corners, const Corners& uvs, Color premultiplied);
-    /// The next quad's vertices, in the batch for `texture` and the clip.
-    Vertex* openQuad(Texture* texture);
+    /// The next quad's vertices, in the batch for `texture` and the clip. It runs for every quad, so it
+    /// is inline and leaves the rare work to the functions below.
+    Vertex* openQuad(Texture* texture)
+    {
+        if (m_batches.empty() || m_batches.back().texture != texture || m_batches.back().clip != m_clip)
+            openBatch(texture);
+        ++m_batches.back().quadCount;
+
+        constexpr std::size_t QUAD = 4;
+        if (m_vertexCapacity - m_vertexCount < QUAD)
+            grow();
+        Vertex* out = m_vertices.get() + m_vertexCount;
+        m_vertexCount += QUAD;
+        return out;
+    }
+    void openBatch(Texture* texture);
     /// Makes room for more vertices.
     void grow();
 

@@ -31,6 +31,7 @@ SpriteFrame::SpriteFrame(Texture* texture, const Packing& packing)
     // SDL refuses a whole batch for one coordinate that rounding has taken outside the texture.
     for (Vec2& corner : m_textureCorners)
         corner = {std::clamp(corner.x, 0.f, 1.f), std::clamp(corner.y, 0.f, 1.f)};
+    m_whole = DrawList::pieceOf(*this, {{}, m_size}, {{}, m_size});
 }
 
 SpriteFrame::~SpriteFrame() = default;

@@ -2,6 +2,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/render/DrawList.h"
 
 #include <array>
 
@@ -40,6 +41,9 @@ public:
     /// The texture coordinates of the trimmed rectangle's corners, from its bottom left around, each
     /// within [0, 1]: worked out once, as every drawing of the picture needs them.
     const std::array<Vec2, 4>& getTextureCorners() const { return m_textureCorners; }
+    /// The whole picture at its own size from the origin, as DrawList::pieceOf() gives it: most sprites
+    /// draw just that.
+    const DrawList::Piece& getWhole() const { return m_whole; }
 
 private:
     RefPtr<Texture> m_texture;
@@ -47,6 +51,7 @@ private:
     Rect m_trimmed;
     Affine m_textureMap;
     std::array<Vec2, 4> m_textureCorners{};
+    DrawList::Piece m_whole;
 };
 
 } // namespace engine

@@ -1,0 +1,142 @@
+#include "engine/render/DrawList.h"
+
+#include "engine/render/SpriteFrame.h"
+#include "engine/render/Texture.h"
+
+#include <gmock/gmock.h>
+
+namespace engine {
+namespace {
+
+constexpr Size OUTPUT{200, 100};
+
+/// A sheet of 11 cells of 20 × 20 points side by side, and a picture of each whose transparent margins were
+/// trimmed differently; the last cell has no pixels at all.
+class Sheet
+{
+public:
+    Sheet() : m_whole(make<SpriteFrame>(Texture::createFromImage(Image(440, 40))))
+    {
+        for (int cell = 0; cell < 11; ++cell) {
+            const float inset = static_cast<float>(cell % 4);
+            m_pieces.push_back(DrawList::pieceOf(*m_whole, {{cell * 20.f, 0}, {20, 20}},
+                                                 {{inset, -inset}, {20 - inset, 20 + inset}}));
+        }
+        m_pieces.back() = DrawList::pieceOf(*m_whole, {{500, 0}, {20, 20}}, {{}, {20, 20}});
+    }
+
+    std::vector<const DrawList::Piece*> row(std::initializer_list<std::size_t> cells) const
+    {
+        std::vector<const DrawList::Piece*> result;
+        for (const std::size_t cell : cells)
+            result.push_back(&m_pieces.at(cell));
+        return result;
+    }
+
+private:
+    RefPtr<SpriteFrame> m_whole;
+    std::vector<DrawList::Piece> m_pieces;
+};
+
+/// Two lists hold the same drawing, vertex for vertex and batch for batch.
+void expectSame(const DrawList& actual, const DrawList& expected)
+{
+    ASSERT_EQ(actual.getVertices().size(), expected.getVertices().size());
+    for (std::size_t i = 0; i < expected.getVertices().size(); ++i) {
+        const DrawList::Vertex& got = actual.getVertices()[i];
+        const DrawList::Vertex& want = expected.getVertices()[i];
+        EXPECT_TRUE(got.position == want.position && got.color == want.color && got.uv == want.uv)
+            << "vertex " << i;
+    }
+    ASSERT_EQ(actual.getBatches().size(), expected.getBatches().size());
+    for (std::size_t i = 0; i < expected.getBatches().size(); ++i) {
+        const DrawList::Batch& got = actual.getBatches()[i];
+        const DrawList::Batch& want = expected.getBatches()[i];
+        EXPECT_TRUE(got.texture == want.texture && got.clip == want.clip && got.firstQuad == want.firstQuad &&
+                    got.quadCount == want.quadCount)
+            << "batch " << i;
+    }
+}
+
+struct RowCase
+{
+    const char* name;
+    Affine transform;
+    /// The clip, within the output.
+    Rect clip;
+};
+
+/// What the tests make is released as a frame's end would.
+class DrawListTest : public testing::Test
+{
+protected:
+    ~DrawListTest() override { drainAutoreleasePool(); }
+};
+
+class Rows : public DrawListTest, public testing::WithParamInterface<RowCase>
+{};
+
+TEST_P(Rows, DrawWhatTheirPiecesWouldOneByOne)
+{
+    const Sheet sheet;
+    const auto row = sheet.row({10, 3, 0, 10, 7, 1, 2, 9});
+    const Color color(200, 100, 50, 128);
+    DrawList rowList;
+    DrawList pieceList;
+    for (DrawList* list : {&rowList, &pieceList}) {
+        list->reset(OUTPUT);
+        list->addRect({{}, OUTPUT}, {}, Color::BLACK);
+        list->pushClip(GetParam().clip, {});
+    }
+    rowList.addRow(row, 19.5f, GetParam().transform, color);
+    for (std::size_t i = 0; i < row.size(); ++i)
+        pieceList.addPiece(*row[i], {19.5f * static_cast<float>(i), 0}, GetParam().transform, color);
+    expectSame(rowList, pieceList);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WithinAcrossAndOutsideTheClip, Rows,
+    testing::Values(RowCase{"Within", Affine::place({10, 10}, 0, 0.5f, 0.5f), {{}, OUTPUT}},
+                    RowCase{"AcrossTheRightEdge", Affine::place({130, 40}, 0, 0.5f, 0.5f), {{}, OUTPUT}},
+                    // The third glyph ends a hundredth of a point short of the clip.
+                    RowCase{"AcrossAnInnerClip", Affine::place({0, 0}), {{59.01f, 0}, {50, 50}}},
+                    RowCase{"TurnedAndMirrored", Affine::place({100, 90}, 60, -0.75f, 1.5f), {{}, OUTPUT}},
+                    RowCase{"Outside", Affine::place({-170, 10}, 0, 0.5f, 0.5f), {{}, OUTPUT}},
+                    RowCase{"InAnEmptyClip", Affine::place({10, 10}), {{50, 50}, {0, 10}}}),
+    [](const testing::TestParamInfo<RowCase>& info) { return info.param.name; });
+
+TEST_F(DrawListTest, RowsOfNothingOrInClearColourDrawNothing)
+{
+    const Sheet sheet;
+    DrawList list;
+    list.reset(OUTPUT);
+    list.addRow(sheet.row({10, 10}), 20, {}, Color::WHITE);
+    list.addRow(sheet.row({1, 2}), 20, {}, Color(255, 255, 255, 0));
+    list.addRow({}, 20, {}, Color::WHITE);
+    EXPECT_TRUE(list.getVertices().empty());
+    EXPECT_TRUE(list.getBatches().empty());
+}
+
+TEST_F(DrawListTest, APictureAtItsOwnSizeIsDrawnAsTheWholeOfItsPart)
+{
+    Texture* texture = Texture::createFromImage(Image(64, 48));
+    const RefPtr<SpriteFrame> frames[] = {
+        make<SpriteFrame>(texture),
+        make<SpriteFrame>(texture, SpriteFrame::Packing{{{3, 5}, {21, 13}}, {1.5f, -2.5f}, {30, 20}, false}),
+        make<SpriteFrame>(texture, SpriteFrame::Packing{{{30, 2}, {11, 25}}, {-0.5f, 1}, {14, 28}, true})};
+    for (const RefPtr<SpriteFrame>& frame : frames) {
+        const Rect target({7.25f, -3.5f}, frame->getSize());
+        const Affine transform = Affine::place({40, 30}, 30, 1.25f, -0.8f);
+        DrawList whole;
+        DrawList part;
+        for (DrawList* list : {&whole, &part})
+            list->reset(OUTPUT);
+        whole.addFrame(*frame, target, transform, Color(10, 20, 30, 40));
+        part.addFramePart(*frame, {{}, frame->getSize()}, target, transform, Color(10, 20, 30, 40));
+        ASSERT_EQ(whole.getVertices().size(), 4U);
+        expectSame(whole, part);
+    }
+}
+
+} // namespace
+} // namespace engine
