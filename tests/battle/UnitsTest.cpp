@@ -1,3 +1,4 @@
+#include "Classes/Core/BaseClass/Obj/DamageNumbers.h"
 #include "Classes/Core/Utils/XMLReader.h"
 #include "Classes/GameObject/Building.h"
 #include "Classes/GameObject/SkillObject.h"
@@ -9,6 +10,7 @@
 #include "Classes/Skill/StatusSkills.h"
 #include "Classes/View/Game/GameMainScene.h"
 #include "engine/anim/Skeleton.h"
+#include "engine/render/DrawList.h"
 #include "tests/battle/BattleFixture.h"
 
 namespace ZQ_Game {
@@ -214,6 +216,40 @@ TEST_F(Units, AHeroOutOfViewAtTheEndOfTheFieldComesBack)
     step(10);
     run("release");
     EXPECT_GT(hero().getPositionX(), x);
+}
+
+TEST_F(Units, ANumberShowsTheSignAndTheWholeAmountAndGoesAfterItsTime)
+{
+    prepare();
+    enter(6, R"(BuildingID="1")", NO_WAVES);
+    IObject& monster = putMonster({300, laneY()});
+    monster.setCurHp(-37.9f, false);
+    monster.setCurHp(-1234567.f, true);
+    monster.setCurIsHaveCrit(true);
+    monster.setCurHp(0.5f, false);
+    monster.setCurIsHaveCrit(false);
+    // Beyond what the amount holds.
+    monster.setCurHp(-3e30f, false);
+
+    const DamageNumbers& numbers = *monster.getDamageNumbers();
+    using Kind = DamageNumbers::Kind;
+    std::vector<std::pair<std::uint64_t, Kind>> shown;
+    for (const DamageNumbers::Number& number : numbers.getNumbers())
+        shown.emplace_back(number.amount, number.kind);
+    EXPECT_THAT(shown,
+                ElementsAre(std::pair(37U, Kind::EnemyLoss), std::pair(1234567U, Kind::OwnLoss),
+                            std::pair(0U, Kind::Heal), std::pair(9999999980506447872U, Kind::EnemyLoss)));
+
+    // A glyph for the sign and each digit, and the badge on the critical heal.
+    DrawList list;
+    list.reset({4000, 4000});
+    const_cast<DamageNumbers&>(numbers).visit(list, {Affine::translation({1000, 1000}), Color::WHITE});
+    EXPECT_EQ(list.getVertices().size() / 4, 3U + 8 + 2 + 1 + 20);
+
+    step(30);
+    EXPECT_EQ(numbers.getNumbers().size(), 4U) << "shown for 0.7 s";
+    step(2);
+    EXPECT_TRUE(numbers.getNumbers().empty());
 }
 
 } // namespace

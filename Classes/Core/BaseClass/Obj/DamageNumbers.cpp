@@ -4,6 +4,8 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/SpriteFrameCache.h"
 
+#include <memory>
+
 namespace ZQ_Game {
 namespace {
 
@@ -15,8 +17,11 @@ constexpr float SHRINK_SECONDS = 0.3f;
 constexpr float PEAK_SCALE = 1.6f;
 /// The digits and the sign after them.
 constexpr std::size_t GLYPHS = 11;
-/// The sign and the digits of the largest loss.
+constexpr std::size_t SIGN = 10;
+/// The sign and the twenty digits of the largest amount.
 constexpr std::size_t LONGEST = 21;
+/// Losses beyond this show as this: a float past the range of the amount has no integer part to show.
+constexpr float MOST_AMOUNT = 1e19f;
 
 /// A digit sheet's glyphs from a pen at the origin, worked out once for all the numbers drawn with it.
 struct GlyphSheet
@@ -32,17 +37,38 @@ Rect cellOf(std::size_t glyph)
 
 const GlyphSheet& glyphsOf(const SpriteFrame& digits)
 {
-    // Few sheets are ever in use; one that has died is worked out again if its place is taken.
-    static std::vector<GlyphSheet> sheets;
-    for (const GlyphSheet& sheet : sheets)
-        if (sheet.digits.get() == &digits)
-            return sheet;
-    std::erase_if(sheets, [](const GlyphSheet& sheet) { return !sheet.digits.get(); });
-    GlyphSheet& sheet = sheets.emplace_back();
+    // Few sheets are ever in use; one that has died is worked out again if its place is taken. Each is
+    // allocated by itself, so that what a draw has found stays where it is while it finds the next.
+    static std::vector<std::unique_ptr<GlyphSheet>> sheets;
+    for (const auto& sheet : sheets)
+        if (sheet->digits.get() == &digits)
+            return *sheet;
+    std::erase_if(sheets, [](const auto& sheet) { return !sheet->digits.get(); });
+    GlyphSheet& sheet = *sheets.emplace_back(std::make_unique<GlyphSheet>());
     sheet.digits = const_cast<SpriteFrame*>(&digits);
     for (std::size_t glyph = 0; glyph < GLYPHS; ++glyph)
         sheet.glyphs[glyph] = DrawList::pieceOf(digits, cellOf(glyph), {{}, CELL});
     return sheet;
+}
+
+std::uint64_t amountOf(float delta)
+{
+    const float magnitude = std::abs(delta);
+    return magnitude < MOST_AMOUNT ? static_cast<std::uint64_t>(magnitude)
+                                   : static_cast<std::uint64_t>(MOST_AMOUNT);
+}
+
+/// The glyphs of the sign and the amount's digits, into `row`; how many there are.
+std::size_t spell(std::uint64_t amount, const GlyphSheet& sheet,
+                  std::array<const DrawList::Piece*, LONGEST>& row)
+{
+    std::size_t length = 1;
+    for (std::uint64_t rest = amount / 10; rest > 0; rest /= 10)
+        ++length;
+    row[0] = &sheet.glyphs[SIGN];
+    for (std::size_t at = length; at > 0; --at, amount /= 10)
+        row[at] = &sheet.glyphs[amount % 10];
+    return length + 1;
 }
 
 float scaleAt(float age)
@@ -52,12 +78,12 @@ float scaleAt(float age)
     return std::lerp(PEAK_SCALE, 1.f, std::min((age - GROW_SECONDS) / SHRINK_SECONDS, 1.f));
 }
 
-/// From the bottom left of the number's text.
-Affine placeOf(const DamageNumbers::Number& number)
+/// From the bottom left of a text of `length` glyphs.
+Affine placeOf(float age, std::size_t length)
 {
-    const float scale = scaleAt(number.age);
-    const Size size(CELL.width * static_cast<float>(number.text.size()), CELL.height);
-    return Affine::place(Vec2(0, RISE * number.age / LIFE_SECONDS) - size.center() * scale, 0, scale, scale);
+    const float scale = scaleAt(age);
+    const Size size(CELL.width * static_cast<float>(length), CELL.height);
+    return Affine::place(Vec2(0, RISE * age / LIFE_SECONDS) - size.center() * scale, 0, scale, scale);
 }
 
 } // namespace
@@ -65,10 +91,15 @@ Affine placeOf(const DamageNumbers::Number& number)
 void DamageNumbers::add(float delta, bool ownSide, bool critical)
 {
     SpriteFrameCache& pictures = SpriteFrameCache::instance();
-    const std::string_view lossDigits = ownSide ? OWN_DIGITS : ENEMY_DIGITS;
-    m_numbers.push_back({':' + std::to_string(static_cast<std::int64_t>(std::abs(delta))),
-                         pictures.getPicture(delta > 0 ? HEAL_DIGITS : lossDigits),
-                         critical ? pictures.getPicture(CRITICAL_BADGE) : nullptr});
+    const Kind kind = delta > 0 ? Kind::Heal : ownSide ? Kind::OwnLoss : Kind::EnemyLoss;
+    constexpr std::array<std::string_view, KINDS> SHEETS{ENEMY_DIGITS, OWN_DIGITS, HEAL_DIGITS};
+    const auto index = static_cast<std::size_t>(kind);
+    if (SpriteFrame* digits = pictures.getPicture(SHEETS[index]))
+        m_digits[index] = digits;
+    if (critical)
+        if (SpriteFrame* badge = pictures.getPicture(CRITICAL_BADGE))
+            m_badge = badge;
+    m_numbers.push_back({amountOf(delta), 0, kind, critical});
 }
 
 void DamageNumbers::update(float dt)
@@ -80,25 +111,27 @@ void DamageNumbers::update(float dt)
 
 void DamageNumbers::draw(DrawList& list, const DrawState& state)
 {
+    if (m_numbers.empty())
+        return;
+    // Each sheet's glyphs are looked up once for all the numbers drawn with it.
+    std::array<const GlyphSheet*, KINDS> sheets{};
+    for (std::size_t kind = 0; kind < KINDS; ++kind)
+        if (m_digits[kind])
+            sheets[kind] = &glyphsOf(*m_digits[kind]);
+
+    std::array<const DrawList::Piece*, LONGEST> row;
     for (const Number& number : m_numbers) {
-        if (!number.digits)
+        const GlyphSheet* sheet = sheets[static_cast<std::size_t>(number.kind)];
+        if (!sheet)
             continue;
-        const Affine transform = state.transform * placeOf(number);
-        // The text holds the sign and digits only, each a glyph of the sheet.
-        const GlyphSheet& sheet = glyphsOf(*number.digits);
-        std::array<const DrawList::Piece*, LONGEST> row{};
-        std::size_t length = 0;
-        for (const char glyph : number.text) {
-            const auto index = static_cast<std::size_t>(glyph - '0');
-            if (index < GLYPHS && length < LONGEST)
-                row[length++] = &sheet.glyphs[index];
-        }
+        const std::size_t length = spell(number.amount, *sheet, row);
+        const Affine transform = state.transform * placeOf(number.age, length);
         list.addRow({row.data(), length}, CELL.width, transform, state.color);
-        const Vec2 pen(static_cast<float>(length) * CELL.width, 0);
-        if (number.badge) {
-            const Size badge = number.badge->getSize();
-            const Vec2 centre((pen.x - badge.width) / 2, (CELL.height + badge.height) / 2);
-            list.addFrame(*number.badge, {centre - badge.center(), badge}, transform, state.color);
+        if (number.critical && m_badge) {
+            const Size badge = m_badge->getSize();
+            const Vec2 centre((static_cast<float>(length) * CELL.width - badge.width) / 2,
+                              (CELL.height + badge.height) / 2);
+            list.addFrame(*m_badge, {centre - badge.center(), badge}, transform, state.color);
         }
     }
 }

@@ -4,10 +4,14 @@
 #include "engine/render/SpriteFrame.h"
 #include "engine/scene/Node.h"
 
+#include <array>
+#include <cstdint>
+
 namespace ZQ_Game {
 
 /// The numbers that swell and rise above one object as it is hit or healed. A crowded field shows hundreds
-/// at once, so they are plain records that this one node ages and draws.
+/// at once, so they are small plain records that this one node ages and draws, and the pictures they are
+/// drawn with are held once, by the node.
 class DamageNumbers final : public Node
 {
 public:
@@ -16,14 +20,18 @@ public:
     static constexpr std::string_view HEAL_DIGITS = "Com_Num_10.png";
     static constexpr std::string_view CRITICAL_BADGE = "Com_Skill2_baoji.png";
 
+    /// Which digit sheet a number is drawn with.
+    enum class Kind : std::uint8_t { EnemyLoss, OwnLoss, Heal };
+
     struct Number
     {
-        /// The glyph after "9", ":", is the sheet's sign.
-        std::string text;
-        RefPtr<SpriteFrame> digits;
-        /// Null unless the hit was critical.
-        RefPtr<SpriteFrame> badge;
+        /// The integer part of the loss or gain; the text is the sheet's sign, the glyph after "9", and then
+        /// this in decimal.
+        std::uint64_t amount = 0;
         float age = 0;
+        Kind kind = Kind::EnemyLoss;
+        /// Shows the critical badge.
+        bool critical = false;
     };
 
     void add(float delta, bool ownSide, bool critical);
@@ -33,10 +41,15 @@ public:
     void update(float dt) override;
 
 private:
+    static constexpr std::size_t KINDS = 3;
+
     void onEnter() override { scheduleUpdate(); }
     void draw(DrawList& list, const DrawState& state) override;
 
     std::vector<Number> m_numbers;
+    /// By kind: the sheet last found for it. Null while the picture is missing.
+    std::array<RefPtr<SpriteFrame>, KINDS> m_digits;
+    RefPtr<SpriteFrame> m_badge;
 };
 
 } // namespace ZQ_Game
