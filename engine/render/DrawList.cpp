@@ -43,6 +43,34 @@ std::array<float, 4> cuts(float start, float length, float low, float high)
 DrawList::DrawList() = default;
 DrawList::~DrawList() = default;
 
+[[gnu::always_inline]] inline void DrawList::append(Texture* texture, const Corners& corners,
+                                                    const Corners& uvs, Color premultiplied)
+{
+    Vertex* out = openQuad(texture);
+    for (std::size_t i = 0; i < corners.size(); ++i)
+        out[i] = {corners[i], premultiplied, uvs[i]};
+}
+
+// Every picture drawn comes this way, so it is copied into each caller, and the rare flash is not.
+[[gnu::always_inline]] inline void DrawList::addWithin(Texture* texture, const Corners& corners,
+                                                       const Corners& uvs, const Paint& paint)
+{
+    if (paint.color.a == 0 || !touchesClip(corners))
+        return;
+
+    append(texture, corners, uvs, premultiplied(paint.color, paint.blend));
+    if (paint.flash > 0)
+        addFlash(texture, corners, uvs, paint);
+}
+
+void DrawList::addFlash(Texture* texture, const Corners& corners, const Corners& uvs, const Paint& paint)
+{
+    // Adding the picture to itself twice takes all but its darkest lines close to white.
+    const int strength = static_cast<int>(std::min(paint.flash, 1.f) * paint.color.a);
+    for (int pass = 0; pass < 2; ++pass)
+        append(texture, corners, uvs, {strength, strength, strength, 0});
+}
+
 void DrawList::reset(Size outputSize, float pixelsPerPoint)
 {
     m_vertexCount = 0;
@@ -133,20 +161,6 @@ void DrawList::addQuad(Texture* texture, const Corners& corners, const Corners& 
     addWithin(texture, corners, within, paint);
 }
 
-void DrawList::addWithin(Texture* texture, const Corners& corners, const Corners& uvs, const Paint& paint)
-{
-    if (paint.color.a == 0 || !touchesClip(corners))
-        return;
-
-    append(texture, corners, uvs, premultiplied(paint.color, paint.blend));
-    if (paint.flash > 0) {
-        // Adding the picture to itself twice takes all but its darkest lines close to white.
-        const int strength = static_cast<int>(std::min(paint.flash, 1.f) * paint.color.a);
-        for (int pass = 0; pass < 2; ++pass)
-            append(texture, corners, uvs, {strength, strength, strength, 0});
-    }
-}
-
 void DrawList::addRow(std::span<const Piece* const> pieces, float advance, const Affine& transform,
                       Color color)
 {
@@ -182,21 +196,11 @@ void DrawList::addRow(std::span<const Piece* const> pieces, float advance, const
     for (const Piece* piece : pieces) {
         if (!piece->shown.size.isEmpty()) {
             const Corners corners = cornersOf({piece->shown.origin + pen, piece->shown.size}, transform);
-            if (within || touchesClip(corners)) {
-                Vertex* out = openQuad(piece->texture);
-                for (std::size_t i = 0; i < corners.size(); ++i)
-                    out[i] = {corners[i], shade, piece->uvs[i]};
-            }
+            if (within || touchesClip(corners))
+                append(piece->texture, corners, piece->uvs, shade);
         }
         pen.x += advance;
     }
-}
-
-void DrawList::append(Texture* texture, const Corners& corners, const Corners& uvs, Color premultiplied)
-{
-    Vertex* out = openQuad(texture);
-    for (std::size_t i = 0; i < corners.size(); ++i)
-        out[i] = {corners[i], premultiplied, uvs[i]};
 }
 
 void DrawList::openBatch(Texture* texture)

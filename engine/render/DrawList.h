@@ -123,6 +123,8 @@ private:
     }
     /// addQuad() for texture coordinates known to lie within the texture.
     void addWithin(Texture* texture, const Corners& corners, const Corners& uvs, const Paint& paint);
+    /// The two passes that light a quad just added up.
+    void addFlash(Texture* texture, const Corners& corners, const Corners& uvs, const Paint& paint);
     void append(Texture* texture, const Corners& corners, const Corners& uvs, Color premultiplied);
     /// The next quad's vertices, in the batch for `texture` and the clip. It runs for every quad, so it
     /// is inline and leaves the rare work to the functions below.
