@@ -127,7 +127,7 @@ private:
     void addFlash(Texture* texture, const Corners& corners, const Corners& uvs, const Paint& paint);
     void append(Texture* texture, const Corners& corners, const Corners& uvs, Color premultiplied);
     /// The next quad's vertices, in the batch for `texture` and the clip. It runs for every quad, so it
-    /// is inline and leaves the rare work to the functions below.
+    /// is inline, and opening a batch and growing the store are left to the functions below.
     Vertex* openQuad(Texture* texture)
     {
         if (m_batches.empty() || m_batches.back().texture != texture || m_batches.back().clip != m_clip)

@@ -47,7 +47,8 @@ private:
     void draw(DrawList& list, const DrawState& state) override;
 
     std::vector<Number> m_numbers;
-    /// By kind: the sheet last found for it. Null while the picture is missing.
+    /// By kind: the sheet last found for it, which all the node's numbers of the kind are drawn with. Null
+    /// until the picture is found.
     std::array<RefPtr<SpriteFrame>, KINDS> m_digits;
     RefPtr<SpriteFrame> m_badge;
 };
