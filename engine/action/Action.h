@@ -3,6 +3,9 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 
+#include <cstddef>
+#include <cstdint>
+
 namespace engine {
 
 class Node;
@@ -38,12 +41,22 @@ protected:
     virtual void onStart() {}
     virtual void onStop() {}
 
+    /// How much of an action of a simple kind an advance reads, from its start.
+    static constexpr std::size_t FETCHED_BYTES = 128;
+    /// Asks for the memory of the actions that this one will advance in turn, ahead of the next frame's
+    /// advance. Those made of others override it.
+    virtual void fetchParts() const {}
+
 private:
+    friend class ActionRunner;
+
     Node* m_target = nullptr;
     double m_elapsed = 0;
     float m_duration;
     int m_tag = -1;
     bool m_running = false;
+    /// The runner's count of updates when the action was last given to a node.
+    std::uint32_t m_givenIn = 0;
 };
 
 /// Base of the relative moves. They add to whatever else moves the node meanwhile.

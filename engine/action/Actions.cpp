@@ -13,7 +13,7 @@ class Change final : public Action
 {
 public:
     Change(float duration, Read read, Write write)
-        : Action(duration), m_read(std::move(read)), m_write(std::move(write))
+        : Action(duration), m_write(std::move(write)), m_read(std::move(read))
     {}
 
     void update(float t) override { m_write(*getTarget(), m_from, t); }
@@ -21,9 +21,10 @@ public:
 private:
     void onStart() override { m_from = std::invoke(m_read, *getTarget()); }
 
-    Read m_read;
-    Write m_write;
+    // What each frame reads comes first, next to the Action's own members.
     std::invoke_result_t<Read, Node&> m_from{};
+    Write m_write;
+    Read m_read;
 };
 
 template <class Read, class Write>

@@ -1,18 +1,23 @@
+#include "engine/action/ActionList.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
+#include "engine/base/Prefetch.h"
 #include "engine/base/Timing.h"
 
 namespace engine::act {
 namespace {
 
-using Parts = std::vector<RefPtr<Action>>;
+// The parts are kept within the composite, as many as most composites have.
+using Steps = ActionList<3>;
+using Parts = ActionList<2>;
 
-Parts hold(const std::vector<Action*>& actions)
+template <class List>
+List hold(const std::vector<Action*>& actions)
 {
-    Parts parts;
+    List parts;
     for (Action* action : actions)
         if (log::check(action != nullptr))
-            parts.emplace_back(action);
+            parts.push_back(action);
     return parts;
 }
 
@@ -25,7 +30,7 @@ void complete(Action& action)
 class Sequence final : public Action
 {
 public:
-    explicit Sequence(Parts steps) : m_steps(std::move(steps))
+    explicit Sequence(Steps steps) : m_steps(std::move(steps))
     {
         for (const Action* step : m_steps)
             setDuration(getDuration() + step->getDuration());
@@ -36,7 +41,7 @@ public:
         const float time = t * getDuration();
         const int run = m_run;
         while (m_index < m_steps.size()) {
-            Action& step = *m_steps[m_index];
+            Action& step = m_steps[m_index];
             if (!isRunning() && step.getDuration() > 0)
                 return;
             if (!step.isRunning())
@@ -60,19 +65,26 @@ private:
         m_index = 0;
         m_stepStart = 0;
         if (!m_steps.empty())
-            m_steps.front()->start(getTarget());
+            m_steps[0].start(getTarget());
     }
 
     void onStop() override
     {
         if (m_index < m_steps.size())
-            m_steps[m_index]->stop();
+            m_steps[m_index].stop();
     }
 
-    Parts m_steps;
-    std::size_t m_index = 0;
+    void fetchParts() const override
+    {
+        if (m_index < m_steps.size())
+            prefetch(&m_steps[m_index], FETCHED_BYTES);
+    }
+
+    // What a frame reads comes first.
+    std::uint32_t m_index = 0;
     float m_stepStart = 0;
     int m_run = 0;
+    Steps m_steps;
 };
 
 class Together final : public Action
@@ -114,6 +126,12 @@ private:
             part->stop();
     }
 
+    void fetchParts() const override
+    {
+        for (const Action* part : m_parts)
+            prefetch(part, FETCHED_BYTES);
+    }
+
     Parts m_parts;
 };
 
@@ -128,6 +146,7 @@ protected:
 
     void onStart() override { m_inner->start(getTarget()); }
     void onStop() override { m_inner->stop(); }
+    void fetchParts() const override { prefetch(m_inner.get(), FETCHED_BYTES); }
 
 private:
     RefPtr<Action> m_inner;
@@ -186,12 +205,12 @@ private:
 
 Action* sequence(const std::vector<Action*>& steps)
 {
-    return make<Sequence>(hold(steps));
+    return make<Sequence>(hold<Steps>(steps));
 }
 
 Action* together(const std::vector<Action*>& parts)
 {
-    return make<Together>(hold(parts));
+    return make<Together>(hold<Parts>(parts));
 }
 
 Action* repeat(Action* action, int times)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/action/ActionList.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 
@@ -256,7 +257,6 @@ private:
     bool m_paused = false;
     bool m_inputEnabled = true;
     bool m_hasSchedules = false;
-    bool m_knownToRunner = false;
 
     Node* m_parent = nullptr;
     // A crowded node gains and loses many children a frame. Only those that came since the last sort are
@@ -268,7 +268,7 @@ private:
     mutable std::size_t m_emptySlots = 0;
     /// Where this node stands among its parent's children.
     mutable std::size_t m_slot = 0;
-    std::vector<RefPtr<Action>> m_actions;
+    NodeActions m_actions;
     std::shared_ptr<TouchListener> m_touchListener;
     std::function<void(Key)> m_keyListener;
     std::string m_name;

@@ -4,17 +4,16 @@
 #include "engine/base/Scheduler.h"
 #include "engine/scene/Node.h"
 
-#include <algorithm>
-
 namespace engine {
 
 Action* Node::runAction(Action* action)
 {
     if (!log::check(action != nullptr))
         return nullptr;
-    if (std::find(m_actions.begin(), m_actions.end(), action) == m_actions.end())
-        m_actions.emplace_back(action);
-    ActionRunner::instance().add(*this);
+    if (!m_actions.contains(action)) {
+        m_actions.push_back(action);
+        ActionRunner::instance().add(*this, *action);
+    }
     action->start(this);
     return action;
 }
@@ -36,12 +35,8 @@ Action* Node::getActionByTag(int tag) const
 
 void Node::stopAction(Action* action)
 {
-    const auto found = std::find(m_actions.begin(), m_actions.end(), action);
-    if (found == m_actions.end())
-        return;
-    const RefPtr<Action> held = action;
-    m_actions.erase(found);
-    held->stop();
+    if (const RefPtr<Action> removed = m_actions.remove(action))
+        removed->stop();
 }
 
 void Node::stopActionByTag(int tag)
@@ -51,7 +46,7 @@ void Node::stopActionByTag(int tag)
 
 void Node::stopAllActions()
 {
-    for (Action* action : std::exchange(m_actions, {}))
+    for (Action* action : m_actions.take())
         action->stop();
 }
 

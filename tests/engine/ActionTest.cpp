@@ -61,12 +61,81 @@ TEST_F(ActionTest, AStepMayRemoveItsNodeWhichEndsTheTimedStepsAfterIt)
 
 TEST_F(ActionTest, AnActionStartedByAnotherWaitsForTheNextFrame)
 {
-    Node* first = add();
-    Node* second = add();
-    first->runAction(act::call([&] { second->runAction(act::moveBy(2, {20, 0})); }));
-    second->runAction(act::delay(9));
+    Node* earlier = add();
+    Node* starter = add();
+    Node* later = add();
+    Node* idle = add();
+    earlier->runAction(act::delay(9));
+    later->runAction(act::delay(9));
+    const std::vector<Node*> nodes{earlier, starter, later, idle};
+    starter->runAction(act::call([&] {
+        for (Node* node : nodes)
+            node->runAction(act::moveBy(2, {20, 0}));
+    }));
     step(1, 2);
-    EXPECT_EQ(second->getPositionX(), 10);
+    for (std::size_t index = 0; index < nodes.size(); ++index)
+        EXPECT_EQ(nodes[index]->getPositionX(), 10) << index;
+}
+
+TEST_F(ActionTest, AnActionMovedToAnotherNodeWaitsAndThenRunsOnlyThere)
+{
+    Node* from = add();
+    Node* to = add();
+    const RefPtr<Action> move = act::moveBy(2, {20, 0});
+    to->runAction(act::call([&] {
+        from->stopAction(move);
+        to->runAction(move);
+    }));
+    from->runAction(move);
+    std::vector<float> way;
+    for (int frame = 0; frame < 3; ++frame) {
+        step(1);
+        way.push_back(to->getPositionX());
+    }
+    EXPECT_THAT(way, ElementsAre(0, 10, 20));
+    EXPECT_EQ(from->getPositionX(), 0);
+    EXPECT_EQ(to->getNumberOfRunningActions(), 0);
+
+    // Once over, it may run again, on a node that has had actions before.
+    from->runAction(move);
+    step(1, 2);
+    EXPECT_EQ(from->getPositionX(), 20);
+    EXPECT_EQ(to->getPositionX(), 20);
+}
+
+TEST_F(ActionTest, ACallbackMayKillNodesWhoseActionsComeBeforeOrAfterIt)
+{
+    add()->runAction(act::delay(0));
+    const WeakRef<Node> before = add();
+    Node* killer = add();
+    const WeakRef<Node> after = add();
+    before->runAction(act::forever(act::call(note("before"))));
+    killer->runAction(act::sequence(act::delay(1.5f), act::call([&] {
+                                        before->removeFromParent();
+                                        after->removeFromParent();
+                                    }),
+                                    act::delay(1), act::call(note("went on"))));
+    after->runAction(act::forever(act::call(note("after"))));
+    step(1, 3);
+    EXPECT_THAT(events, ElementsAre("before", "after", "before", "went on"));
+    EXPECT_EQ(before, nullptr);
+    EXPECT_EQ(after, nullptr);
+    EXPECT_EQ(killer->getNumberOfRunningActions(), 0);
+}
+
+TEST_F(ActionTest, ANodeKeepsTheOrderOfManyActionsThroughStops)
+{
+    Node* node = add();
+    for (int tag = 0; tag < 6; ++tag)
+        node->runAction(act::forever(act::call([this, tag] { events.push_back(std::to_string(tag)); })), tag);
+    node->stopActionByTag(1);
+    node->stopActionByTag(4);
+    step(1);
+    EXPECT_THAT(events, ElementsAre("0", "2", "3", "5"));
+    EXPECT_EQ(node->getNumberOfRunningActions(), 4);
+    EXPECT_EQ(node->getActionByTag(4), nullptr);
+    ASSERT_NE(node->getActionByTag(5), nullptr);
+    EXPECT_EQ(node->getActionByTag(5)->getTag(), 5);
 }
 
 TEST_F(ActionTest, ASequenceMayRestartItself)
