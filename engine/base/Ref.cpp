@@ -1,5 +1,6 @@
 #include "engine/base/Ref.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace engine {
@@ -12,15 +13,27 @@ std::vector<Ref*>& pool()
     return *objects;
 }
 
-// A destructor may hold its own object for a moment; this count keeps that from deleting it again.
-constexpr int DYING = 1 << 30;
+// The slots of the life table that no object holds, and how many it has.
+struct LifeSlots
+{
+    std::vector<std::uint32_t> free;
+    std::uint32_t size = 0;
+};
+
+LifeSlots& lifeSlots()
+{
+    static auto* slots = new LifeSlots;
+    return *slots;
+}
 
 } // namespace
 
+// Never freed, like the pool: handles may be read while the process exits.
+std::uint32_t* Ref::s_lives = nullptr;
+
 Ref::~Ref()
 {
-    if (m_alive)
-        *m_alive = false;
+    endLife();
 }
 
 void Ref::release()
@@ -28,8 +41,7 @@ void Ref::release()
     if (--m_count > 0)
         return;
     m_count = DYING;
-    if (m_alive)
-        *m_alive = false;
+    endLife();
     delete this;
 }
 
@@ -38,11 +50,31 @@ void Ref::autorelease()
     pool().push_back(this);
 }
 
-const std::shared_ptr<bool>& Ref::aliveFlag()
+std::uint32_t Ref::takeLifeSlot()
 {
-    if (!m_alive)
-        m_alive = std::make_shared<bool>(m_count < DYING);
-    return m_alive;
+    LifeSlots& slots = lifeSlots();
+    if (slots.free.empty()) {
+        // Grows by half, and a handle holds its slot's index, not its address.
+        const std::uint32_t size = std::max<std::uint32_t>(1024, slots.size + slots.size / 2);
+        auto* lives = new std::uint32_t[size]();
+        if (s_lives)
+            std::copy(s_lives, s_lives + slots.size, lives);
+        delete[] std::exchange(s_lives, lives);
+        for (std::uint32_t slot = size; slot-- > slots.size;)
+            slots.free.push_back(slot);
+        slots.size = size;
+    }
+    m_lifeSlot = slots.free.back();
+    slots.free.pop_back();
+    return m_lifeSlot;
+}
+
+void Ref::endLife()
+{
+    if (m_lifeSlot == NO_LIFE)
+        return;
+    ++s_lives[m_lifeSlot];
+    lifeSlots().free.push_back(std::exchange(m_lifeSlot, NO_LIFE));
 }
 
 void drainAutoreleasePool()

@@ -2,7 +2,7 @@
 
 #include <concepts>
 #include <cstddef>
-#include <memory>
+#include <cstdint>
 #include <utility>
 
 namespace engine {
@@ -35,10 +35,23 @@ private:
     template <class T>
     friend class WeakRef;
 
-    const std::shared_ptr<bool>& aliveFlag();
+    static constexpr std::uint32_t NO_LIFE = UINT32_MAX;
+    /// A count this high means the object has started to die.
+    static constexpr int DYING = 1 << 30;
+
+    bool isDying() const { return m_count >= DYING; }
+    std::uint32_t lifeSlot() { return m_lifeSlot != NO_LIFE ? m_lifeSlot : takeLifeSlot(); }
+    std::uint32_t takeLifeSlot();
+    /// Makes every weak handle to the object null.
+    void endLife();
+
+    /// The life numbers that weak handles compare with their own: an object that some handle watches has
+    /// a slot here, and its number moves on when the object starts to die. Packed in one table, a handle's
+    /// check reads memory its neighbours share, and handles copy without counting anything.
+    static std::uint32_t* s_lives;
 
     int m_count = 1;
-    std::shared_ptr<bool> m_alive;
+    std::uint32_t m_lifeSlot = NO_LIFE;
 };
 
 /// Releases what the pool holds, including anything that the dying objects put into it.
@@ -83,21 +96,30 @@ private:
     T* m_object = nullptr;
 };
 
-/// A handle that goes null when its object starts to die, so that a late callback cannot touch it.
+/// A handle that goes null when its object starts to die, so that a late callback cannot touch it. It may
+/// be copied and destroyed on any thread, but made and read on the main thread only.
 template <class T>
 class WeakRef
 {
 public:
     WeakRef() = default;
-    WeakRef(T* object) : m_object(object), m_alive(object ? object->aliveFlag() : nullptr) {}
+    WeakRef(T* object)
+    {
+        if (object && !object->isDying()) {
+            m_object = object;
+            m_slot = object->lifeSlot();
+            m_life = Ref::s_lives[m_slot];
+        }
+    }
 
-    T* get() const { return m_alive && *m_alive ? m_object : nullptr; }
+    T* get() const { return m_object && Ref::s_lives[m_slot] == m_life ? m_object : nullptr; }
     T* operator->() const { return get(); }
     operator T*() const { return get(); }
 
 private:
     T* m_object = nullptr;
-    std::shared_ptr<bool> m_alive;
+    std::uint32_t m_slot = 0;
+    std::uint32_t m_life = 0;
 };
 
 /// Constructs an autoreleased object.

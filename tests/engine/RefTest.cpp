@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 using namespace engine;
 
@@ -48,4 +49,25 @@ TEST(Ref, ADestructorMayHoldItselfAndCreateObjects)
     drainAutoreleasePool();
     EXPECT_EQ(deaths, 1);
     EXPECT_EQ(lateComer.get(), nullptr);
+}
+
+TEST(Ref, AHandleStaysNullWhileNewObjectsTakeThePlaceOfTheDead)
+{
+    std::vector<RefPtr<Probe>> owners;
+    std::vector<WeakRef<Probe>> handles;
+    for (int index = 0; index < 5000; ++index) {
+        owners.emplace_back(new Probe);
+        owners.back()->release();
+        handles.emplace_back(owners.back().get());
+    }
+    for (std::size_t index = 0; index < owners.size(); index += 2)
+        owners[index].reset();
+    for (int index = 0; index < 5000; ++index) {
+        owners.emplace_back(new Probe);
+        owners.back()->release();
+        handles.emplace_back(owners.back().get());
+    }
+
+    for (std::size_t index = 0; index < handles.size(); ++index)
+        ASSERT_EQ(handles[index].get(), owners[index].get()) << index;
 }
