@@ -1,5 +1,7 @@
 #include "engine/base/Ref.h"
 
+#include "engine/base/Scheduler.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -71,10 +73,12 @@ std::uint32_t Ref::takeLifeSlot()
 
 void Ref::endLife()
 {
-    if (m_lifeSlot == NO_LIFE)
-        return;
-    ++s_lives[m_lifeSlot];
-    lifeSlots().free.push_back(std::exchange(m_lifeSlot, NO_LIFE));
+    if (m_lifeSlot != NO_LIFE) {
+        ++s_lives[m_lifeSlot];
+        lifeSlots().free.push_back(std::exchange(m_lifeSlot, NO_LIFE));
+    }
+    if (m_firstCall != NO_CALL)
+        Scheduler::instance().unscheduleAll(this);
 }
 
 void drainAutoreleasePool()

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class Scheduler;
+
 /// Base of every counted object. Main thread only.
 ///
 /// Objects are born through make() or makeInitialised() and belong to the autorelease pool until the
@@ -34,15 +36,17 @@ public:
 private:
     template <class T>
     friend class WeakRef;
+    friend class Scheduler;
 
     static constexpr std::uint32_t NO_LIFE = UINT32_MAX;
+    static constexpr std::uint32_t NO_CALL = UINT32_MAX;
     /// A count this high means the object has started to die.
     static constexpr int DYING = 1 << 30;
 
     bool isDying() const { return m_count >= DYING; }
     std::uint32_t lifeSlot() { return m_lifeSlot != NO_LIFE ? m_lifeSlot : takeLifeSlot(); }
     std::uint32_t takeLifeSlot();
-    /// Makes every weak handle to the object null.
+    /// Makes every weak handle to the object null and ends what it has scheduled.
     void endLife();
 
     /// The life numbers that weak handles compare with their own: an object that some handle watches has
@@ -52,6 +56,9 @@ private:
 
     int m_count = 1;
     std::uint32_t m_lifeSlot = NO_LIFE;
+    /// The scheduler's bookkeeping, not the object's state: the first of the calls it has scheduled, so
+    /// that ending them needs no search.
+    mutable std::uint32_t m_firstCall = NO_CALL;
 };
 
 /// Releases what the pool holds, including anything that the dying objects put into it.

@@ -1,5 +1,6 @@
 #include "engine/base/Scheduler.h"
 
+#include "engine/base/Prefetch.h"
 #include "engine/base/Timing.h"
 
 #include <algorithm>
@@ -11,26 +12,12 @@ namespace {
 // No timer's key can be mistaken for this one.
 constexpr std::string_view UPDATE_KEY{"\0update", 7};
 constexpr int TIMER_PRIORITY = std::numeric_limits<int>::max();
+// How many entries ahead the walk asks for an entry, and for an owner once its entry has arrived: enough
+// for the line to arrive in time, few enough that it is still there when its turn comes.
+constexpr std::size_t ENTRIES_AHEAD = 16;
+constexpr std::size_t OWNERS_AHEAD = 8;
 
 } // namespace
-
-struct Scheduler::Entry
-{
-    WeakRef<Ref> owner;
-    /// Still known when the owner has died.
-    const Ref* address = nullptr;
-    std::string key;
-    /// Shared, so that it can be replaced while it runs.
-    std::shared_ptr<Callback> callback;
-    int priority = 0;
-    float interval = 0;
-    double elapsed = 0;
-    bool once = false;
-    bool paused = false;
-
-    bool isLive() const { return owner.get() != nullptr; }
-    void cancel() { owner = nullptr; }
-};
 
 Scheduler& Scheduler::instance()
 {
@@ -41,10 +28,11 @@ Scheduler& Scheduler::instance()
 
 void Scheduler::scheduleUpdate(Ref* owner, int priority, Callback callback)
 {
-    if (const Entry* entry = find(owner, UPDATE_KEY); entry && entry->priority == priority)
+    if (const std::uint32_t id = find(owner, UPDATE_KEY);
+        id != Ref::NO_CALL && entryOf(id).priority == priority)
         return;
     unscheduleUpdate(owner);
-    add(owner, UPDATE_KEY, priority).callback = std::make_shared<Callback>(std::move(callback));
+    add(owner, UPDATE_KEY, priority, 0, false, std::move(callback));
 }
 
 void Scheduler::unscheduleUpdate(const Ref* owner)
@@ -54,45 +42,52 @@ void Scheduler::unscheduleUpdate(const Ref* owner)
 
 void Scheduler::schedule(Ref* owner, std::string_view key, float interval, Callback callback)
 {
-    Entry* existing = find(owner, key);
-    Entry& entry = existing ? *existing : add(owner, key, TIMER_PRIORITY);
+    const std::uint32_t id = find(owner, key);
+    if (id == Ref::NO_CALL) {
+        add(owner, key, TIMER_PRIORITY, interval, false, std::move(callback));
+        return;
+    }
+    Entry& entry = entryOf(id);
     entry.interval = interval;
     entry.once = false;
-    entry.callback = std::make_shared<Callback>(std::move(callback));
+    // The old callback goes once the entry is whole again. While it runs it is not in the entry, so this
+    // cannot destroy it under its own feet.
+    const Callback replaced = std::exchange(entry.callback, std::move(callback));
 }
 
 void Scheduler::scheduleOnce(Ref* owner, std::string_view key, float delay, std::function<void()> callback)
 {
     unschedule(owner, key);
-    Entry& entry = add(owner, key, TIMER_PRIORITY);
-    entry.interval = delay;
-    entry.once = true;
-    entry.callback = std::make_shared<Callback>([call = std::move(callback)](float) { call(); });
+    add(owner, key, TIMER_PRIORITY, delay, true, [call = std::move(callback)](float) { call(); });
 }
 
 void Scheduler::unschedule(const Ref* owner, std::string_view key)
 {
-    if (Entry* entry = find(owner, key))
-        entry->cancel();
+    if (const std::uint32_t id = find(owner, key); id != Ref::NO_CALL)
+        cancel(entryOf(id));
 }
 
 bool Scheduler::isScheduled(const Ref* owner, std::string_view key) const
 {
-    return find(owner, key) != nullptr;
+    return find(owner, key) != Ref::NO_CALL;
 }
 
 void Scheduler::unscheduleAll(const Ref* owner)
 {
-    if (const auto found = m_byOwner.find(owner); found != m_byOwner.end())
-        for (const EntryPtr& entry : found->second)
-            entry->cancel();
+    if (!owner)
+        return;
+    for (std::uint32_t id = std::exchange(owner->m_firstCall, Ref::NO_CALL); id != Ref::NO_CALL;) {
+        const std::uint32_t next = m_slots[id].next;
+        end(entryOf(id));
+        id = next;
+    }
 }
 
 void Scheduler::setPaused(const Ref* owner, bool paused)
 {
-    if (const auto found = m_byOwner.find(owner); found != m_byOwner.end())
-        for (const EntryPtr& entry : found->second)
-            entry->paused = paused;
+    if (owner)
+        for (std::uint32_t id = owner->m_firstCall; id != Ref::NO_CALL; id = m_slots[id].next)
+            entryOf(id).paused = paused;
 }
 
 void Scheduler::post(std::function<void()> task)
@@ -109,93 +104,149 @@ void Scheduler::runPosted()
 
 void Scheduler::update(float dt)
 {
-    // Sorting the newcomers and merging them in keeps the order of registration among equals, as sorting
-    // all would.
-    const auto byPriority = [](const EntryPtr& a, const EntryPtr& b) { return a->priority < b->priority; };
-    const auto newcomers = m_entries.begin() + static_cast<std::ptrdiff_t>(m_sortedEntries);
-    std::stable_sort(newcomers, m_entries.end(), byPriority);
-    std::inplace_merge(m_entries.begin(), newcomers, m_entries.end(), byPriority);
-    m_sortedEntries = m_entries.size();
+    sortNewcomers();
 
-    // By index, because callbacks append.
+    // By index, because callbacks append. Each entry that stays moves down over those that ended as the
+    // walk passes it, so the entries are packed again by the end without a second walk.
     const std::size_t count = m_entries.size();
-    for (std::size_t i = 0; i < count; ++i)
-        run(*m_entries[i], dt);
-    dropDeadEntries();
+    m_keptEntries = 0;
+    for (std::size_t index = 0; index < count; ++index) {
+        if (index + ENTRIES_AHEAD < count)
+            prefetch(&m_entries[index + ENTRIES_AHEAD]);
+        if (index + OWNERS_AHEAD < count)
+            prefetch(m_entries[index + OWNERS_AHEAD].owner);
+        run(index, dt);
+        keep(index);
+    }
+    m_sortedEntries = m_keptEntries;
+    for (std::size_t index = count; index < m_entries.size(); ++index)
+        keep(index);
+    m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(m_keptEntries), m_entries.end());
+    m_keptEntries = 0;
+
+    std::exchange(m_ended, {}).clear();
 }
 
 void Scheduler::clear()
 {
     takePosted();
+    // The owners forget their entries before any callback goes, since a callback may hold an owner's last
+    // count.
+    for (const Entry& entry : m_entries)
+        if (entry.live)
+            entry.owner->m_firstCall = Ref::NO_CALL;
     const auto entries = std::exchange(m_entries, {});
+    const auto ended = std::exchange(m_ended, {});
     m_sortedEntries = 0;
-    m_byOwner.clear();
+    m_slots.clear();
+    m_positions.clear();
+    m_freeSlots.clear();
 }
 
-Scheduler::Entry* Scheduler::find(const Ref* owner, std::string_view key) const
+std::uint32_t Scheduler::find(const Ref* owner, std::string_view key) const
 {
-    if (const auto found = m_byOwner.find(owner); found != m_byOwner.end())
-        for (const EntryPtr& entry : found->second)
-            if (entry->isLive() && entry->key == key)
-                return entry.get();
-    return nullptr;
+    if (owner)
+        for (std::uint32_t id = owner->m_firstCall; id != Ref::NO_CALL; id = m_slots[id].next)
+            if (m_slots[id].key == key)
+                return id;
+    return Ref::NO_CALL;
 }
 
-Scheduler::Entry& Scheduler::add(Ref* owner, std::string_view key, int priority)
+void Scheduler::add(Ref* owner, std::string_view key, int priority, float interval, bool once,
+                    Callback callback)
 {
-    const auto entry = std::make_shared<Entry>();
-    entry->owner = owner;
-    entry->address = owner;
-    entry->key = key;
-    entry->priority = priority;
+    // A dying owner would never be called: its calls ended as it started to die.
+    if (!owner || owner->isDying())
+        return;
 
-    if (m_sortedEntries == m_entries.size() && (m_entries.empty() || priority >= m_entries.back()->priority))
+    std::uint32_t id = 0;
+    if (m_freeSlots.empty()) {
+        id = static_cast<std::uint32_t>(m_slots.size());
+        m_slots.emplace_back();
+        m_positions.emplace_back();
+    } else {
+        id = m_freeSlots.back();
+        m_freeSlots.pop_back();
+    }
+    Slot& slot = m_slots[id];
+    slot.key = key;
+    m_positions[id] = static_cast<std::uint32_t>(m_entries.size());
+    slot.next = std::exchange(owner->m_firstCall, id);
+
+    if (m_sortedEntries == m_entries.size() && (m_entries.empty() || priority >= m_entries.back().priority))
         ++m_sortedEntries;
-    m_entries.push_back(entry);
-    m_byOwner[owner].push_back(entry);
-    return *entry;
+    m_entries.push_back({std::move(callback), owner, 0, interval, priority, id, true, false, once});
 }
 
-void Scheduler::run(Entry& entry, float dt)
+void Scheduler::cancel(Entry& entry)
 {
-    if (entry.paused || !entry.isLive())
+    std::uint32_t* link = &entry.owner->m_firstCall;
+    while (*link != entry.id)
+        link = &m_slots[*link].next;
+    *link = m_slots[entry.id].next;
+    end(entry);
+}
+
+void Scheduler::end(Entry& entry)
+{
+    entry.live = false;
+    // The walk has passed it and will not see it again this frame; its callback goes as the others do.
+    if (m_positions[entry.id] < m_keptEntries)
+        m_ended.push_back(std::exchange(entry.callback, nullptr));
+}
+
+void Scheduler::sortNewcomers()
+{
+    if (m_sortedEntries == m_entries.size())
+        return;
+    // Sorting the newcomers and merging them in keeps the order of registration among equals, as sorting
+    // all would.
+    const auto byPriority = [](const Entry& a, const Entry& b) { return a.priority < b.priority; };
+    const auto newcomers = m_entries.begin() + static_cast<std::ptrdiff_t>(m_sortedEntries);
+    std::stable_sort(newcomers, m_entries.end(), byPriority);
+    // Those before the first place a newcomer takes stay where they are.
+    const auto moved = std::upper_bound(m_entries.begin(), newcomers, *newcomers, byPriority);
+    const auto firstMoved = static_cast<std::size_t>(moved - m_entries.begin());
+    std::inplace_merge(moved, newcomers, m_entries.end(), byPriority);
+    for (std::size_t index = firstMoved; index < m_entries.size(); ++index)
+        m_positions[m_entries[index].id] = static_cast<std::uint32_t>(index);
+    m_sortedEntries = m_entries.size();
+}
+
+void Scheduler::run(std::size_t index, float dt)
+{
+    Entry& entry = m_entries[index];
+    if (!entry.live || entry.paused)
         return;
     entry.elapsed += dt;
     if (!hasElapsed(entry.elapsed, entry.interval))
         return;
 
-    const RefPtr<Ref> owner = entry.owner.get();
-    const auto callback = entry.callback;
+    const auto elapsed = static_cast<float>(std::exchange(entry.elapsed, 0));
+    const RefPtr<Ref> owner = entry.owner;
     if (entry.once)
-        entry.cancel();
-    (*callback)(static_cast<float>(std::exchange(entry.elapsed, 0)));
+        cancel(entry);
+    // Out of its entry while it runs: replacing it then cannot destroy it, nor can entries appended then
+    // move it. Unless it was replaced, it goes back afterwards.
+    Callback callback = std::exchange(entry.callback, nullptr);
+    callback(elapsed);
+    if (Entry& after = m_entries[index]; !after.callback)
+        after.callback = std::move(callback);
 }
 
-void Scheduler::dropDeadEntries()
+void Scheduler::keep(std::size_t index)
 {
-    // They are destroyed last: what their callbacks hold may use the scheduler as it dies.
-    std::vector<EntryPtr> dead;
-    std::size_t kept = 0;
-    std::size_t sorted = 0;
-    for (std::size_t index = 0; index < m_entries.size(); ++index) {
-        if (!m_entries[index]->isLive()) {
-            dead.push_back(std::move(m_entries[index]));
-            continue;
-        }
-        if (index < m_sortedEntries)
-            ++sorted;
-        if (kept != index)
-            m_entries[kept] = std::move(m_entries[index]);
-        ++kept;
+    Entry& entry = m_entries[index];
+    if (!entry.live) {
+        m_ended.push_back(std::exchange(entry.callback, nullptr));
+        m_freeSlots.push_back(entry.id);
+        return;
     }
-    m_entries.resize(kept);
-    m_sortedEntries = sorted;
-    for (const EntryPtr& entry : dead) {
-        auto& owned = m_byOwner[entry->address];
-        std::erase(owned, entry);
-        if (owned.empty())
-            m_byOwner.erase(entry->address);
+    if (index != m_keptEntries) {
+        m_positions[entry.id] = static_cast<std::uint32_t>(m_keptEntries);
+        m_entries[m_keptEntries] = std::move(entry);
     }
+    ++m_keptEntries;
 }
 
 std::vector<std::function<void()>> Scheduler::takePosted()

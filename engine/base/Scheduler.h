@@ -2,12 +2,12 @@
 
 #include "engine/base/Ref.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
-#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -50,19 +50,51 @@ public:
     void clear();
 
 private:
-    struct Entry;
-    using EntryPtr = std::shared_ptr<Entry>;
+    /// What a call needs each frame, in one line of memory: the walk over thousands of them waits on memory
+    /// more than it computes.
+    struct alignas(64) Entry
+    {
+        Callback callback;
+        /// Alive as long as the entry is, because its death ends its entries.
+        Ref* owner = nullptr;
+        double elapsed = 0;
+        float interval = 0;
+        int priority = 0;
+        std::uint32_t id = 0;
+        bool live = true;
+        bool paused = false;
+        bool once = false;
+    };
+    /// What only the searches by owner and key need, under an id that stays while the entry moves.
+    struct Slot
+    {
+        std::string key;
+        /// The next of the owner's live entries.
+        std::uint32_t next = 0;
+    };
 
-    Entry* find(const Ref* owner, std::string_view key) const;
-    Entry& add(Ref* owner, std::string_view key, int priority);
-    static void run(Entry& entry, float dt);
-    void dropDeadEntries();
+    std::uint32_t find(const Ref* owner, std::string_view key) const;
+    Entry& entryOf(std::uint32_t id) { return m_entries[m_positions[id]]; }
+    void add(Ref* owner, std::string_view key, int priority, float interval, bool once, Callback callback);
+    void cancel(Entry& entry);
+    void end(Entry& entry);
+    void sortNewcomers();
+    void run(std::size_t index, float dt);
+    void keep(std::size_t index);
     std::vector<std::function<void()>> takePosted();
 
-    std::vector<EntryPtr> m_entries;
-    std::unordered_map<const Ref*, std::vector<EntryPtr>> m_byOwner;
+    std::vector<Entry> m_entries;
     /// The first this many entries are in order of priority; those after them came since the last update.
     std::size_t m_sortedEntries = 0;
+    /// While the update runs, the entries below this index have had their turn and are packed.
+    std::size_t m_keptEntries = 0;
+    std::vector<Slot> m_slots;
+    /// By id, each entry's index in `m_entries`; apart from the slots, since it changes as entries move.
+    std::vector<std::uint32_t> m_positions;
+    std::vector<std::uint32_t> m_freeSlots;
+    /// The callbacks of ended entries, which go when the update ends: what they hold may use the scheduler
+    /// as it dies.
+    std::vector<Callback> m_ended;
 
     std::mutex m_postedMutex;
     std::vector<std::function<void()>> m_posted;
