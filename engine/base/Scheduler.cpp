@@ -112,7 +112,7 @@ void Scheduler::update(float dt)
     m_keptEntries = 0;
     for (std::size_t index = 0; index < count; ++index) {
         if (index + ENTRIES_AHEAD < count)
-            prefetch(&m_entries[index + ENTRIES_AHEAD]);
+            prefetch(&m_entries[index + ENTRIES_AHEAD], sizeof(Entry));
         if (index + OWNERS_AHEAD < count)
             prefetch(m_entries[index + OWNERS_AHEAD].owner);
         run(index, dt);

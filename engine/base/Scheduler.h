@@ -50,9 +50,10 @@ public:
     void clear();
 
 private:
-    /// What a call needs each frame, in one line of memory: the walk over thousands of them waits on memory
-    /// more than it computes.
-    struct alignas(64) Entry
+    /// What a call needs each frame, in no more bytes than a line of memory holds: the walk over thousands
+    /// of them waits on memory more than it computes. (Not aligned to the lines: the sorts' scratch memory
+    /// would not honour it, and a walk in order reads as many lines either way.)
+    struct Entry
     {
         Callback callback;
         /// Alive as long as the entry is, because its death ends its entries.

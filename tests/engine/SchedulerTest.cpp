@@ -1,4 +1,5 @@
 #include "engine/base/Scheduler.h"
+
 #include "tests/engine/Stage.h"
 
 #include <memory>
@@ -84,7 +85,8 @@ TEST_F(SchedulerTest, ACallbackOutlivesItsReplacementAndEndedCallbacksGoWithTheF
     step(0.5f);
     const std::vector<std::string> firstFrame = takeEvents();
     ASSERT_EQ(firstFrame.size(), 4U);
-    EXPECT_THAT(std::vector(firstFrame.begin(), firstFrame.begin() + 2), ElementsAre("still here", "first gone"));
+    EXPECT_THAT(std::vector(firstFrame.begin(), firstFrame.begin() + 2),
+                ElementsAre("still here", "first gone"));
     EXPECT_THAT(std::vector(firstFrame.begin() + 2, firstFrame.end()),
                 testing::UnorderedElementsAre("passed gone", "never gone"));
     step(0.5f);
