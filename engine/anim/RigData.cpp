@@ -42,7 +42,7 @@ const Pose& RigData::getPose(const Animation* animation, float time) const
                                   : std::min<std::size_t>(std::lround(time * SAMPLES_PER_SECOND), last);
     if (!samples[index]) {
         const float moment = index == last ? animation->duration : index / SAMPLES_PER_SECOND;
-        samples[index] = std::make_unique<Pose>(computePose(animation, moment));
+        samples[index] = computePose(animation, moment);
     }
     return *samples[index];
 }

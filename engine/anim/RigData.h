@@ -5,6 +5,7 @@
 #include "engine/render/SpriteFrame.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -73,8 +74,9 @@ public:
         /// One for each of the rig's bones and slots.
         std::vector<BoneTracks> bones;
         std::vector<SlotTracks> slots;
-        /// Filled by getPose() as it is asked.
-        mutable std::vector<std::unique_ptr<Pose>> samples;
+        /// Filled by getPose() as it is asked. They lie side by side, since a crowd showing the animation
+        /// reads many of them a frame; the series is sized once, so that a pose never moves.
+        mutable std::vector<std::optional<Pose>> samples;
     };
 
     /// For each slot, the display that it shows whatever the animation says. May be empty.
