@@ -1,6 +1,7 @@
 #include "engine/anim/Rig.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Prefetch.h"
 
 namespace engine {
 
@@ -132,6 +133,12 @@ std::optional<Vec2> Rig::getBonePosition(std::string_view bone) const
     if (index < 0)
         return std::nullopt;
     return m_data->computeBones(m_animation, getTime())[index].origin + originInPoints();
+}
+
+void Rig::fetchContent() const
+{
+    const auto* first = reinterpret_cast<const char*>(&m_data);
+    prefetch(first, static_cast<std::size_t>(reinterpret_cast<const char*>(&m_forced + 1) - first));
 }
 
 void Rig::draw(DrawList& list, const DrawState& state)

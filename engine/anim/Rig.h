@@ -55,6 +55,7 @@ protected:
 
     void onEnter() override { scheduleUpdate(); }
     void draw(DrawList& list, const DrawState& state) override;
+    void fetchContent() const override;
 
 private:
     /// False when the listener has set another animation.
@@ -63,15 +64,16 @@ private:
     void force(int bone, int display);
     Vec2 originInPoints() const { return m_data->getSize().at(m_data->getOrigin()); }
 
+    // What drawing reads comes first.
     std::shared_ptr<const RigData> m_data;
     const RigData::Animation* m_animation = nullptr;
     double m_time = 0;
+    RigData::ForcedDisplays m_forced;
     float m_timeScale = 1;
     int m_loops = 0;
     unsigned m_starts = 0;
     bool m_playing = false;
     bool m_looping = false;
-    RigData::ForcedDisplays m_forced;
     Listener m_listener;
 };
 

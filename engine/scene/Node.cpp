@@ -75,17 +75,41 @@ void Node::setTouchListener(TouchListener listener)
     m_touchListener = std::make_shared<TouchListener>(std::move(listener));
 }
 
-// A crowded layer has more nodes than the processor's caches hold. The nodes to be visited next are asked
-// for ahead, and the lists of their children once the nodes have come.
+namespace {
+
+// How many children ahead of the one visited their memory is asked for: first their own first bytes, then,
+// once those have come, the lists of their children and what their drawing reads, and last, one step
+// ahead, their children's first bytes. A unit on the field is a handful of nodes, and this reaches them all
+// before the unit is visited.
+constexpr std::size_t NODES_AHEAD = 6;
+constexpr std::size_t PARTS_AHEAD = 3;
+constexpr std::size_t GRANDCHILDREN_AHEAD = 1;
+
+} // namespace
+
+// A crowded layer has more nodes than the processor's caches hold, and a visit waits on memory more than it
+// computes: see engine/base/Prefetch.h.
 void Node::fetchNode(const Node* node)
 {
     prefetch(node, VISITED_BYTES);
 }
 
-void Node::fetchChildrenOf(const Node* node)
+// Of a crowded node's children, only those that its own visit asks for first.
+
+void Node::fetchPartsOf(const Node* node)
 {
-    if (node && !node->m_children.empty())
-        prefetch(node->m_children.data());
+    const auto& children = node->m_children;
+    if (!children.empty())
+        prefetch(children.data(), std::min(children.size(), NODES_AHEAD) * sizeof(RefPtr<Node>));
+    node->fetchContent();
+}
+
+void Node::fetchGrandchildrenOf(const Node* node)
+{
+    const auto& children = node->m_children;
+    for (std::size_t i = 0; i < std::min(children.size(), NODES_AHEAD); ++i)
+        if (children[i])
+            fetchNode(children[i]);
 }
 
 void Node::visit(DrawList& list, const DrawState& parent)
@@ -101,12 +125,16 @@ void Node::visit(DrawList& list, const DrawState& parent)
     const std::size_t count = children.size();
     for (std::size_t ahead = 0; ahead < std::min(count, NODES_AHEAD); ++ahead)
         fetchNode(children[ahead]);
+    for (std::size_t ahead = 0; ahead < std::min(count, PARTS_AHEAD); ++ahead)
+        fetchPartsOf(children[ahead]);
     std::size_t next = 0;
     const auto visitNext = [&] {
         if (next + NODES_AHEAD < count)
             fetchNode(children[next + NODES_AHEAD]);
-        if (next + CHILDREN_AHEAD < count)
-            fetchChildrenOf(children[next + CHILDREN_AHEAD]);
+        if (next + PARTS_AHEAD < count)
+            fetchPartsOf(children[next + PARTS_AHEAD]);
+        if (next + GRANDCHILDREN_AHEAD < count)
+            fetchGrandchildrenOf(children[next + GRANDCHILDREN_AHEAD]);
         children[next++]->visit(list, inherited);
     };
     while (next < count && children[next]->m_zOrder < 0)

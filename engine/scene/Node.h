@@ -210,6 +210,9 @@ protected:
 
     /// Draws the node's own content. It must not change the tree.
     virtual void draw(DrawList& /*list*/, const DrawState& /*state*/) {}
+    /// Asks for the memory, beyond the node's first bytes, that its drawing reads, a little before it is
+    /// visited (see engine/base/Prefetch.h). It reads only the node's first bytes, which have come by then.
+    virtual void fetchContent() const {}
 
 private:
     friend class ActionRunner;
@@ -230,14 +233,14 @@ private:
     Node* findChild(Predicate matches) const;
     Color passedOn(Color displayed) const;
 
-    // How many children ahead of the one visited its memory is asked for.
-    static constexpr std::size_t NODES_AHEAD = 6;
-    static constexpr std::size_t CHILDREN_AHEAD = 3;
     /// A visit reads no further into a node than its list of children, which ends within this many bytes.
-    static constexpr std::size_t VISITED_BYTES = 160;
+    static constexpr std::size_t VISITED_BYTES = 112;
     static void fetchNode(const Node* node);
-    static void fetchChildrenOf(const Node* node);
+    /// Once the node's first bytes have come: its list of children and what its drawing reads.
+    static void fetchPartsOf(const Node* node);
+    static void fetchGrandchildrenOf(const Node* node);
 
+    // What a visit reads comes first, and ends within VISITED_BYTES.
     Vec2 m_position;
     Vec2 m_scale{1, 1};
     Vec2 m_anchor;
@@ -245,20 +248,11 @@ private:
     float m_rotation = 0;
     Color m_color;
     int m_zOrder = 0;
-    int m_tag = NO_TAG;
-    std::uint64_t m_arrival = 0;
-
-    Stage m_stage = Stage::Off;
     bool m_visible = true;
     bool m_ignoreAnchor = false;
     bool m_cascadeColor = false;
     bool m_cascadeOpacity = false;
     bool m_clipping = false;
-    bool m_paused = false;
-    bool m_inputEnabled = true;
-    bool m_hasSchedules = false;
-
-    Node* m_parent = nullptr;
     // A crowded node gains and loses many children a frame. Only those that came since the last sort are
     // sorted then, and merged into the rest; a removed child leaves an empty slot, found through its own
     // m_slot, and the slots are closed up when the children are next read.
@@ -266,8 +260,17 @@ private:
     /// The first this many children are in drawing order, but for the empty slots among them.
     mutable std::size_t m_sortedChildren = 0;
     mutable std::size_t m_emptySlots = 0;
+
+    int m_tag = NO_TAG;
+    std::uint64_t m_arrival = 0;
     /// Where this node stands among its parent's children.
     mutable std::size_t m_slot = 0;
+    Node* m_parent = nullptr;
+
+    Stage m_stage = Stage::Off;
+    bool m_paused = false;
+    bool m_inputEnabled = true;
+    bool m_hasSchedules = false;
     NodeActions m_actions;
     std::shared_ptr<TouchListener> m_touchListener;
     std::function<void(Key)> m_keyListener;

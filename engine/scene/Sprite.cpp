@@ -1,5 +1,6 @@
 #include "engine/scene/Sprite.h"
 
+#include "engine/base/Prefetch.h"
 #include "engine/render/SpriteFrameCache.h"
 
 namespace engine {
@@ -34,6 +35,11 @@ void Sprite::draw(DrawList& list, const DrawState& state)
 {
     if (m_frame)
         list.addFrame(*m_frame, {{}, getContentSize()}, flipped(state.transform), {state.color, m_blend});
+}
+
+void Sprite::fetchContent() const
+{
+    prefetch(&m_frame, sizeof m_frame + sizeof m_blend + sizeof m_flippedX + sizeof m_flippedY);
 }
 
 Affine Sprite::flipped(const Affine& transform) const

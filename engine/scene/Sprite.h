@@ -34,6 +34,7 @@ public:
 
 protected:
     void draw(DrawList& list, const DrawState& state) override;
+    void fetchContent() const override;
     /// `transform` with the flips applied.
     Affine flipped(const Affine& transform) const;
 

@@ -4,6 +4,7 @@
 #include "Classes/Model/GameData.h"
 #include "engine/action/Actions.h"
 #include "engine/anim/Skeleton.h"
+#include "engine/base/Prefetch.h"
 
 #include <array>
 
@@ -153,6 +154,11 @@ void ISpineObject::visit(DrawList& list, const DrawState& parent)
     if (game.getCurGameType() == GAME_TYPE_NONE ||
         game.isVisiblePosition(getViewPosition(), getContentSize().width / 2 + VIEW_MARGIN))
         IObject::visit(list, parent);
+}
+
+void ISpineObject::fetchContent() const
+{
+    prefetch(&m_bodySize, sizeof m_bodySize);
 }
 
 void ISpineObject::addObjectForBones(std::string bone, Node* node)

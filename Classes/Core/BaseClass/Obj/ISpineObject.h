@@ -63,6 +63,7 @@ public:
     void removeObjectForBones();
 
 protected:
+    void fetchContent() const override;
     /// The point of the screen by which the object counts as in view or not.
     virtual Vec2 getViewPosition() const;
     /// Fades out for two seconds, turns idle and then calls `then`, if given.
