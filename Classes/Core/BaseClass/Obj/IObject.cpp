@@ -3,9 +3,11 @@
 #include "Classes/Core/BaseClass/Obj/DamageNumbers.h"
 #include "Classes/Core/Utils/AnimSprite.h"
 #include "Classes/Core/Utils/MsgHelper.h"
+#include "Classes/Core/Utils/ResHelper.h"
 #include "Classes/Core/Utils/SoundHelper.h"
 #include "Classes/Model/GameData.h"
 #include "engine/action/Actions.h"
+#include "engine/anim/Armature.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/base/Prefetch.h"
 #include "engine/scene/Sprite.h"
@@ -144,13 +146,22 @@ void IObject::setCurHp(float delta, bool ownSide)
     m_life.numbers->add(delta, ownSide, m_life.critical);
 }
 
+// Most of a crowd has been hit, so the flash is the armature itself rather than a sprite that holds one: a
+// node fewer to visit for each unit.
 void IObject::addHitAnim()
 {
-    if (!m_life.hitAnim) {
-        m_life.hitAnim = addAnimAtCentre(ANIM_TYPE_EFFECT, EFFECT_HIT);
-        m_life.hitAnim->setLocalZOrder(HIT_ANIM_Z);
+    if (!std::exchange(m_life.hitAnimMade, true)) {
+        ResHelper::getInstance()->addArmatureFileInfo(ANIM_TYPE_EFFECT, EFFECT_HIT);
+        const std::string name = ResHelper::getArmatureName(ANIM_TYPE_EFFECT, EFFECT_HIT);
+        m_life.hitAnim = name.empty() ? nullptr : Armature::create(name);
+        if (m_life.hitAnim) {
+            m_life.hitAnim->setAnchorPoint(ANCHOR_CENTER);
+            m_life.hitAnim->setPosition(getBodySize().center());
+            addChild(m_life.hitAnim, HIT_ANIM_Z);
+        }
     }
-    m_life.hitAnim->playAction();
+    if (m_life.hitAnim)
+        m_life.hitAnim->playByIndex(0);
 }
 
 AnimSprite* IObject::addAnimAtCentre(eAnimTypeID type, int animId, int tag)

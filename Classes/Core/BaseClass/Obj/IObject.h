@@ -9,6 +9,10 @@
 
 class XmlInfo_SmSkill;
 
+namespace engine {
+class Armature;
+}
+
 namespace ZQ_Game {
 
 class AnimSprite;
@@ -177,7 +181,9 @@ private:
         const XmlInfo_SmSkill* smallSkillRow = nullptr;
         int attacks = 0;
         int merges = 0;
-        AnimSprite* hitAnim = nullptr;
+        /// The flash of a hit, made at the first; null when its file is missing.
+        Armature* hitAnim = nullptr;
+        bool hitAnimMade = false;
         DamageNumbers* numbers = nullptr;
         float halfDiagonal = 0;
         Rect collisionRect;
