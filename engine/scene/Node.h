@@ -253,16 +253,17 @@ private:
     bool m_cascadeColor = false;
     bool m_cascadeOpacity = false;
     bool m_clipping = false;
+    /// With the z order, what sorting siblings reads.
+    std::uint64_t m_arrival = 0;
     // A crowded node gains and loses many children a frame. Only those that came since the last sort are
     // sorted then, and merged into the rest; a removed child leaves an empty slot, found through its own
     // m_slot, and the slots are closed up when the children are next read.
     mutable std::vector<RefPtr<Node>> m_children;
     /// The first this many children are in drawing order, but for the empty slots among them.
-    mutable std::size_t m_sortedChildren = 0;
-    mutable std::size_t m_emptySlots = 0;
+    mutable std::uint32_t m_sortedChildren = 0;
+    mutable std::uint32_t m_emptySlots = 0;
 
     int m_tag = NO_TAG;
-    std::uint64_t m_arrival = 0;
     /// Where this node stands among its parent's children.
     mutable std::size_t m_slot = 0;
     Node* m_parent = nullptr;

@@ -63,7 +63,7 @@ void Node::tidyChildren() const
     const auto newcomers = m_children.begin() + static_cast<std::ptrdiff_t>(sorted);
     std::sort(newcomers, m_children.end(), byDrawing);
     std::inplace_merge(m_children.begin(), newcomers, m_children.end(), byDrawing);
-    m_sortedChildren = m_children.size();
+    m_sortedChildren = static_cast<std::uint32_t>(m_children.size());
     for (std::size_t slot = 0; slot < m_children.size(); ++slot)
         m_children[slot]->m_slot = slot;
 }
