@@ -137,7 +137,7 @@ std::optional<Vec2> Rig::getBonePosition(std::string_view bone) const
 
 void Rig::fetchContent() const
 {
-    const auto* first = reinterpret_cast<const char*>(&m_data);
+    const auto* first = reinterpret_cast<const char*>(&m_animation);
     prefetch(first, static_cast<std::size_t>(reinterpret_cast<const char*>(&m_forced + 1) - first));
 }
 

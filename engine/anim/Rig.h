@@ -64,16 +64,16 @@ private:
     void force(int bone, int display);
     Vec2 originInPoints() const { return m_data->getSize().at(m_data->getOrigin()); }
 
-    // What drawing reads comes first.
-    std::shared_ptr<const RigData> m_data;
+    // What an update reads comes first, then what drawing reads besides.
     const RigData::Animation* m_animation = nullptr;
     double m_time = 0;
-    RigData::ForcedDisplays m_forced;
     float m_timeScale = 1;
-    int m_loops = 0;
-    unsigned m_starts = 0;
     bool m_playing = false;
     bool m_looping = false;
+    std::shared_ptr<const RigData> m_data;
+    RigData::ForcedDisplays m_forced;
+    int m_loops = 0;
+    unsigned m_starts = 0;
     Listener m_listener;
 };
 
