@@ -308,7 +308,8 @@ TEST_F(Examples, MonstersAreListedFromTheLeftAndThoseLevelKeepTheirOrder)
     std::vector<Monster*> monsters;
     for (int i = 0; i < 40; ++i) {
         const int x = i % 7 == 3 ? 1000 - i : 500 + i % 10 * 20;
-        monsters.push_back(&putMonster({static_cast<float>(x), laneY() + static_cast<float>(i / 10 * 5)}));
+        const int row = i / 10;
+        monsters.push_back(&putMonster({static_cast<float>(x), laneY() + static_cast<float>(row * 5)}));
     }
     const std::vector<const IObject*> arrived = busy();
     step();
