@@ -1,3 +1,4 @@
+#include "engine/base/LargePages.h"
 #include "platform/desktop/CommandLine.h"
 #include "tools/driver/Driver.h"
 
@@ -7,6 +8,7 @@
 
 int main(int argc, char** argv)
 {
+    engine::memory::preferLargePages();
     driver::Options options;
     platform::CommandLine commandLine(
         "tobrel-driver",

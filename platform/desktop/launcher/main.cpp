@@ -1,4 +1,5 @@
 #include "engine/audio/Audio.h"
+#include "engine/base/LargePages.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Director.h"
 #include "platform/desktop/CommandLine.h"
@@ -27,6 +28,7 @@ std::string noWindowHint(const char* program)
 
 int main(int argc, char** argv)
 {
+    engine::memory::preferLargePages();
     using namespace engine;
     using namespace platform;
 
