@@ -1,8 +1,11 @@
 #include "engine/action/Actions.h"
+#include "engine/render/DrawList.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/ParallaxNode.h"
 #include "tests/engine/Stage.h"
 
+#include <algorithm>
+#include <array>
 #include <random>
 
 namespace engine {
@@ -117,6 +120,107 @@ TEST_F(NodeTest, ACrowdKeepsItsOrderThroughAddsRemovalsAndNewDepths)
             expected.push_back(entry.node);
         ASSERT_EQ(crowd->getChildrenCount(), std::ssize(expected));
         ASSERT_THAT(crowd->getChildren(), testing::ElementsAreArray(expected)) << "round " << round;
+    }
+}
+
+// Drawing follows the children's order through every change of visibility, depth and parent, made before
+// or after the children were last read: hidden children draw nothing, nor do their own, and those below
+// zero come before the parent's own content.
+TEST_F(NodeTest, DrawingFollowsEveryChangeOfVisibilityOrderAndParent)
+{
+    struct Marked : Node
+    {
+        std::vector<const Node*>* drawn = nullptr;
+        void draw(DrawList& /*list*/, const DrawState& /*state*/) override { drawn->push_back(this); }
+    };
+    struct Entry
+    {
+        RefPtr<Marked> node;
+        int parent;
+        int z;
+        int arrival;
+    };
+    std::vector<const Node*> drawn;
+    const auto marked = [&] {
+        auto* node = make<Marked>();
+        node->drawn = &drawn;
+        return node;
+    };
+    // A crowd of them, well past the few a unit has.
+    constexpr int CHILDREN = 40;
+    const std::array<Marked*, 2> parents{add(marked()), add(marked())};
+    std::vector<Entry> entries;
+    std::minstd_rand random(5);
+    int arrivals = 0;
+    for (int i = 0; i < CHILDREN; ++i) {
+        Entry& entry =
+            entries.emplace_back(Entry{marked(), i % 2, static_cast<int>(random() % 5) - 2, ++arrivals});
+        entry.node->setVisible(random() % 3 != 0);
+        // A hidden child's own children stay undrawn with it.
+        entry.node->addChild(marked());
+        parents[entry.parent]->addChild(entry.node, entry.z);
+    }
+
+    for (int round = 0; round < 300; ++round) {
+        for (int change = 0; change < 1 + static_cast<int>(random() % 6); ++change) {
+            Entry& entry = entries[random() % entries.size()];
+            Marked* node = entry.node;
+            switch (random() % 5) {
+            case 0:
+            case 1: node->setVisible(!node->isVisible()); break;
+            case 2:
+                if (const int z = static_cast<int>(random() % 5) - 2; z != entry.z) {
+                    node->setLocalZOrder(z);
+                    entry.z = z;
+                    entry.arrival = ++arrivals;
+                }
+                break;
+            case 3: {
+                // Out and back in, to either parent, perhaps with its visibility changed while away.
+                node->removeFromParent();
+                if (random() % 2 != 0)
+                    node->setVisible(!node->isVisible());
+                entry.parent = static_cast<int>(random() % 2);
+                parents[entry.parent]->addChild(node);
+                entry.arrival = ++arrivals;
+                break;
+            }
+            default: {
+                // Gone and back before anyone looks, which leaves an empty slot behind it.
+                node->removeFromParent();
+                parents[entry.parent]->addChild(node);
+                entry.arrival = ++arrivals;
+            }
+            }
+        }
+
+        std::vector<const Node*> expected;
+        for (int parent = 0; parent < 2; ++parent) {
+            std::vector<const Entry*> own;
+            for (const Entry& entry : entries)
+                if (entry.parent == parent)
+                    own.push_back(&entry);
+            std::ranges::sort(own, [](const Entry* a, const Entry* b) {
+                return a->z != b->z ? a->z < b->z : a->arrival < b->arrival;
+            });
+            bool parentDrawn = false;
+            for (const Entry* entry : own) {
+                if (!parentDrawn && entry->z >= 0) {
+                    expected.push_back(parents[parent]);
+                    parentDrawn = true;
+                }
+                if (entry->node->isVisible()) {
+                    expected.push_back(entry->node);
+                    expected.push_back(entry->node->getChildren().front());
+                }
+            }
+            if (!parentDrawn)
+                expected.push_back(parents[parent]);
+        }
+        drawn.clear();
+        DrawList list;
+        director.buildDrawList(list, director.getFrameSize());
+        ASSERT_THAT(drawn, testing::ElementsAreArray(expected)) << "round " << round;
     }
 }
 
