@@ -109,6 +109,9 @@ public:
     std::span<const Batch> getBatches() const { return m_batches; }
 
 private:
+    /// Vertices a quad.
+    static constexpr std::size_t QUAD = 4;
+
     bool touchesClip(const Rect& box) const { return !m_clip.size.isEmpty() && m_clip.intersects(box); }
     /// Whether the upright box around the corners touches the clip.
     bool touchesClip(const Corners& corners) const
@@ -130,20 +133,35 @@ private:
     /// is inline, and opening a batch and growing the store are left to the functions below.
     Vertex* openQuad(Texture* texture)
     {
-        if (m_batches.empty() || m_batches.back().texture != texture || m_batches.back().clip != m_clip)
+        if (!m_lastBatchHasClip || m_batches.back().texture != texture)
             openBatch(texture);
         ++m_batches.back().quadCount;
 
-        constexpr std::size_t QUAD = 4;
-        if (m_vertexCapacity - m_vertexCount < QUAD)
-            grow();
+        reserveQuads(1);
         Vertex* out = m_vertices.get() + m_vertexCount;
         m_vertexCount += QUAD;
         return out;
     }
     void openBatch(Texture* texture);
-    /// Makes room for more vertices.
-    void grow();
+    void setClip(const Rect& clip);
+    /// Makes room for `count` more quads.
+    void reserveQuads(std::size_t count)
+    {
+        if (m_vertexCapacity - m_vertexCount < count * QUAD)
+            grow(m_vertexCount + count * QUAD);
+    }
+    /// Makes room for `needed` vertices in all.
+    void grow(std::size_t needed);
+    /// Writes one quad's vertices at `out`; where the next quad's go.
+    [[gnu::always_inline]] static Vertex* put(Vertex* out, const Corners& corners, const Corners& uvs,
+                                              Color premultiplied)
+    {
+        out[0] = {corners[0], premultiplied, uvs[0]};
+        out[1] = {corners[1], premultiplied, uvs[1]};
+        out[2] = {corners[2], premultiplied, uvs[2]};
+        out[3] = {corners[3], premultiplied, uvs[3]};
+        return out + QUAD;
+    }
 
     // A frame writes hundreds of thousands of vertices into memory kept from frame to frame, so they are
     // stored without a vector's checks on each one.
@@ -152,6 +170,9 @@ private:
     std::size_t m_vertexCapacity = 0;
     std::vector<Batch> m_batches;
     Rect m_clip;
+    /// Whether there is a batch and the last one has the clip, kept as the clip changes so that no quad
+    /// compares the two.
+    bool m_lastBatchHasClip = false;
     std::vector<Rect> m_outerClips;
     float m_pixelsPerPoint = 1;
 };
