@@ -164,31 +164,16 @@ void DrawList::addQuad(Texture* texture, const Corners& corners, const Corners& 
     addWithin(texture, corners, within, paint);
 }
 
-void DrawList::addRow(std::span<const Piece* const> pieces, float advance, const Affine& transform,
-                      Color color)
+void DrawList::addRow(std::span<const Piece* const> pieces, float advance, const Rect& bounds,
+                      const Affine& transform, Color color)
 {
     if (color.a == 0 || m_clip.size.isEmpty())
         return;
-    // A row lies wholly within the clip, or wholly outside it, far more often than across its edge. The
-    // box around the whole row settles which, with a margin far beyond what rounding can move a corner, so
-    // that only a row across the edge is tested glyph by glyph, and each glyph is kept or left out just as
-    // by itself.
-    constexpr float FAR = std::numeric_limits<float>::infinity();
-    Vec2 low(FAR, FAR);
-    Vec2 high(-FAR, -FAR);
-    Vec2 pen;
-    for (const Piece* piece : pieces) {
-        if (!piece->shown.size.isEmpty()) {
-            const Rect& shown = piece->shown;
-            low = {std::min(low.x, shown.minX() + pen.x), std::min(low.y, shown.minY())};
-            high = {std::max(high.x, shown.maxX() + pen.x), std::max(high.y, shown.maxY())};
-        }
-        pen.x += advance;
-    }
-    if (low.x > high.x)
-        return;
+    // A row lies wholly within the clip, or wholly outside it, far more often than across its edge. Its
+    // bounds settle which, with a margin far beyond what rounding can move a corner, so that only a row
+    // across the edge is tested glyph by glyph, and each glyph is kept or left out just as by itself.
     constexpr float MARGIN = 1;
-    const Rect box = transform.apply(Rect::between(low, high)).grown(MARGIN);
+    const Rect box = transform.apply(bounds).grown(MARGIN);
     if (!m_clip.intersects(box))
         return;
     const bool within = m_clip.minX() <= box.minX() && box.maxX() <= m_clip.maxX() &&

@@ -85,8 +85,11 @@ public:
     /// `offset` moves the piece before the transform.
     void addPiece(const Piece& piece, Vec2 offset, const Affine& transform, const Paint& paint);
     /// Pieces side by side, `advance` apart along x, in plain normal colour: what addPiece() would draw
-    /// for each, for a fraction of the work a piece. For text drawn hundreds of times a frame.
-    void addRow(std::span<const Piece* const> pieces, float advance, const Affine& transform, Color color);
+    /// for each, for a fraction of the work a piece. For text drawn hundreds of times a frame. `bounds`
+    /// holds every piece at its place, as the cells of a row of glyphs do: the clip is tried against it
+    /// for the whole row at once.
+    void addRow(std::span<const Piece* const> pieces, float advance, const Rect& bounds,
+                const Affine& transform, Color color);
     /// Borders that do not fit into `target` shrink to do so.
     void addNineSlice(const SpriteFrame& frame, const Insets& insets, const Rect& target,
                       const Affine& transform, const Paint& paint);
