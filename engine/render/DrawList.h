@@ -119,12 +119,12 @@ private:
     /// Whether the upright box around the corners touches the clip.
     bool touchesClip(const Corners& corners) const
     {
-        Vec2 low = corners[0];
-        Vec2 high = corners[0];
-        for (const Vec2 corner : corners) {
-            low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
-            high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
-        }
+        // Written out corner by corner, which the compiler does not do for a loop, so that the corners stay
+        // in registers: nearly every quad comes this way.
+        const auto lowest = [](Vec2 a, Vec2 b) { return Vec2(std::min(a.x, b.x), std::min(a.y, b.y)); };
+        const auto highest = [](Vec2 a, Vec2 b) { return Vec2(std::max(a.x, b.x), std::max(a.y, b.y)); };
+        const Vec2 low = lowest(lowest(lowest(corners[0], corners[1]), corners[2]), corners[3]);
+        const Vec2 high = highest(highest(highest(corners[0], corners[1]), corners[2]), corners[3]);
         return touchesClip(Rect::between(low, high));
     }
     /// addQuad() for texture coordinates known to lie within the texture.
