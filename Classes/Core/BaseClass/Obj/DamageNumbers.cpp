@@ -58,7 +58,7 @@ std::uint64_t amountOf(float delta)
                                    : static_cast<std::uint64_t>(MOST_AMOUNT);
 }
 
-/// The glyphs of the sign and the amount's digits, written into the end of `row`, which they are.
+/// The glyphs of the sign and the amount's digits, written into the end of `row`: the part of it they fill.
 std::span<const DrawList::Piece* const> spell(std::uint64_t amount, const GlyphSheet& sheet,
                                               std::array<const DrawList::Piece*, LONGEST>& row)
 {
