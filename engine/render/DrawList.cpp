@@ -11,9 +11,14 @@ namespace {
 
 [[gnu::always_inline]] inline DrawList::Corners cornersOf(const Rect& rect, const Affine& map)
 {
-    // Each corner is mapped by itself, so that neighbouring quads meet without a crack.
-    return {map.apply(rect.origin), map.apply(Vec2(rect.maxX(), rect.minY())),
-            map.apply(Vec2(rect.maxX(), rect.maxY())), map.apply(Vec2(rect.minX(), rect.maxY()))};
+    // Each corner is mapped by itself, so that neighbouring quads meet without a crack: what
+    // map.apply() gives for it, with each product worked out once for the two corners that share it.
+    const Vec2 left = map.xAxis * rect.minX();
+    const Vec2 right = map.xAxis * rect.maxX();
+    const Vec2 bottom = map.yAxis * rect.minY();
+    const Vec2 top = map.yAxis * rect.maxY();
+    return {(left + bottom) + map.origin, (right + bottom) + map.origin, (right + top) + map.origin,
+            (left + top) + map.origin};
 }
 
 /// Additive colour is premultiplied colour that covers nothing.
@@ -46,9 +51,7 @@ DrawList::~DrawList() = default;
 [[gnu::always_inline]] inline void DrawList::append(Texture* texture, const Corners& corners,
                                                     const Corners& uvs, Color premultiplied)
 {
-    Vertex* out = openQuad(texture);
-    for (std::size_t i = 0; i < corners.size(); ++i)
-        out[i] = {corners[i], premultiplied, uvs[i]};
+    put(openQuad(texture), corners, uvs, premultiplied);
 }
 
 // Every picture drawn comes this way, so it is copied into each caller, and the rare flash is not.
@@ -76,7 +79,7 @@ void DrawList::reset(Size outputSize, float pixelsPerPoint)
     m_vertexCount = 0;
     m_batches.clear();
     m_outerClips.clear();
-    m_clip = {{}, outputSize};
+    setClip({{}, outputSize});
     m_pixelsPerPoint = pixelsPerPoint;
 }
 
@@ -161,56 +164,70 @@ void DrawList::addQuad(Texture* texture, const Corners& corners, const Corners& 
     addWithin(texture, corners, within, paint);
 }
 
-void DrawList::addRow(std::span<const Piece* const> pieces, float advance, const Affine& transform,
-                      Color color)
+void DrawList::addRow(std::span<const Piece* const> pieces, float advance, const Rect& bounds,
+                      const Affine& transform, Color color)
 {
     if (color.a == 0 || m_clip.size.isEmpty())
         return;
-    // A row lies wholly within the clip, or wholly outside it, far more often than across its edge. The
-    // box around the whole row settles which, with a margin far beyond what rounding can move a corner, so
-    // that only a row across the edge is tested glyph by glyph, and each glyph is kept or left out just as
-    // by itself.
-    constexpr float FAR = std::numeric_limits<float>::infinity();
-    Vec2 low(FAR, FAR);
-    Vec2 high(-FAR, -FAR);
-    Vec2 pen;
-    for (const Piece* piece : pieces) {
-        if (!piece->shown.size.isEmpty()) {
-            const Rect& shown = piece->shown;
-            low = {std::min(low.x, shown.minX() + pen.x), std::min(low.y, shown.minY())};
-            high = {std::max(high.x, shown.maxX() + pen.x), std::max(high.y, shown.maxY())};
-        }
-        pen.x += advance;
-    }
-    if (low.x > high.x)
-        return;
+    // A row lies wholly within the clip, or wholly outside it, far more often than across its edge. Its
+    // bounds settle which, with a margin far beyond what rounding can move a corner, so that only a row
+    // across the edge is tested glyph by glyph, and each glyph is kept or left out just as by itself.
     constexpr float MARGIN = 1;
-    const Rect box = transform.apply(Rect::between(low, high)).grown(MARGIN);
+    const Rect box = transform.apply(bounds).grown(MARGIN);
     if (!m_clip.intersects(box))
         return;
     const bool within = m_clip.minX() <= box.minX() && box.maxX() <= m_clip.maxX() &&
                         m_clip.minY() <= box.minY() && box.maxY() <= m_clip.maxY();
 
+    // Room for the whole row is made at once, and the batch is looked for again only where the texture
+    // changes, which in a row of glyphs from one sheet it never does.
+    reserveQuads(pieces.size());
+    Vertex* out = m_vertices.get() + m_vertexCount;
+    Batch* batch = m_lastBatchHasClip ? &m_batches.back() : nullptr;
     const Color shade = premultiplied(color, Blend::Normal);
-    pen = {};
-    for (const Piece* piece : pieces) {
-        if (!piece->shown.size.isEmpty()) {
-            const Corners corners = cornersOf({piece->shown.origin + pen, piece->shown.size}, transform);
-            if (within || touchesClip(corners))
-                append(piece->texture, corners, piece->uvs, shade);
+    // A copy, which the vertices written cannot alias, so that it stays in registers.
+    const Affine map = transform;
+    const auto draw = [&](auto keeps) {
+        Vec2 at;
+        for (const Piece* piece : pieces) {
+            if (!piece->shown.size.isEmpty()) {
+                const Corners corners = cornersOf({piece->shown.origin + at, piece->shown.size}, map);
+                if (keeps(corners)) {
+                    if (!batch || batch->texture != piece->texture) {
+                        m_vertexCount = static_cast<std::size_t>(out - m_vertices.get());
+                        openBatch(piece->texture);
+                        batch = &m_batches.back();
+                    }
+                    ++batch->quadCount;
+                    out = put(out, corners, piece->uvs, shade);
+                }
+            }
+            at.x += advance;
         }
-        pen.x += advance;
-    }
+    };
+    if (within)
+        draw([](const Corners&) { return true; });
+    else
+        draw([this](const Corners& corners) { return touchesClip(corners); });
+    m_vertexCount = static_cast<std::size_t>(out - m_vertices.get());
 }
 
 void DrawList::openBatch(Texture* texture)
 {
     m_batches.push_back({texture, m_clip, static_cast<int>(m_vertexCount / 4), 0});
+    m_lastBatchHasClip = true;
 }
 
-void DrawList::grow()
+void DrawList::setClip(const Rect& clip)
 {
-    const std::size_t capacity = std::max<std::size_t>(m_vertexCapacity * 2, 1024);
+    m_clip = clip;
+    // A clip given back continues the batch that had it, as any quad of the same texture would.
+    m_lastBatchHasClip = !m_batches.empty() && m_batches.back().clip == m_clip;
+}
+
+void DrawList::grow(std::size_t needed)
+{
+    const std::size_t capacity = std::max({m_vertexCapacity * 2, needed, std::size_t{1024}});
     auto larger = std::make_unique_for_overwrite<Vertex[]>(capacity);
     std::copy_n(m_vertices.get(), m_vertexCount, larger.get());
     m_vertices = std::move(larger);
@@ -220,14 +237,14 @@ void DrawList::grow()
 void DrawList::pushClip(const Rect& rect, const Affine& transform)
 {
     m_outerClips.push_back(m_clip);
-    m_clip = m_clip.intersection(transform.apply(rect));
+    setClip(m_clip.intersection(transform.apply(rect)));
 }
 
 void DrawList::popClip()
 {
     if (!log::check(!m_outerClips.empty()))
         return;
-    m_clip = m_outerClips.back();
+    setClip(m_outerClips.back());
     m_outerClips.pop_back();
 }
 

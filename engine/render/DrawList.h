@@ -85,8 +85,11 @@ public:
     /// `offset` moves the piece before the transform.
     void addPiece(const Piece& piece, Vec2 offset, const Affine& transform, const Paint& paint);
     /// Pieces side by side, `advance` apart along x, in plain normal colour: what addPiece() would draw
-    /// for each, for a fraction of the work a piece. For text drawn hundreds of times a frame.
-    void addRow(std::span<const Piece* const> pieces, float advance, const Affine& transform, Color color);
+    /// for each, for a fraction of the work a piece. For text drawn hundreds of times a frame. `bounds`
+    /// holds every piece at its place, as the cells of a row of glyphs do: the clip is tried against it
+    /// for the whole row at once.
+    void addRow(std::span<const Piece* const> pieces, float advance, const Rect& bounds,
+                const Affine& transform, Color color);
     /// Borders that do not fit into `target` shrink to do so.
     void addNineSlice(const SpriteFrame& frame, const Insets& insets, const Rect& target,
                       const Affine& transform, const Paint& paint);
@@ -109,16 +112,19 @@ public:
     std::span<const Batch> getBatches() const { return m_batches; }
 
 private:
+    /// Vertices a quad.
+    static constexpr std::size_t QUAD = 4;
+
     bool touchesClip(const Rect& box) const { return !m_clip.size.isEmpty() && m_clip.intersects(box); }
     /// Whether the upright box around the corners touches the clip.
     bool touchesClip(const Corners& corners) const
     {
-        Vec2 low = corners[0];
-        Vec2 high = corners[0];
-        for (const Vec2 corner : corners) {
-            low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
-            high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
-        }
+        // Written out corner by corner, which the compiler does not do for a loop, so that the corners stay
+        // in registers: nearly every quad comes this way.
+        const auto lowest = [](Vec2 a, Vec2 b) { return Vec2(std::min(a.x, b.x), std::min(a.y, b.y)); };
+        const auto highest = [](Vec2 a, Vec2 b) { return Vec2(std::max(a.x, b.x), std::max(a.y, b.y)); };
+        const Vec2 low = lowest(lowest(lowest(corners[0], corners[1]), corners[2]), corners[3]);
+        const Vec2 high = highest(highest(highest(corners[0], corners[1]), corners[2]), corners[3]);
         return touchesClip(Rect::between(low, high));
     }
     /// addQuad() for texture coordinates known to lie within the texture.
@@ -130,20 +136,35 @@ private:
     /// is inline, and opening a batch and growing the store are left to the functions below.
     Vertex* openQuad(Texture* texture)
     {
-        if (m_batches.empty() || m_batches.back().texture != texture || m_batches.back().clip != m_clip)
+        if (!m_lastBatchHasClip || m_batches.back().texture != texture)
             openBatch(texture);
         ++m_batches.back().quadCount;
 
-        constexpr std::size_t QUAD = 4;
-        if (m_vertexCapacity - m_vertexCount < QUAD)
-            grow();
+        reserveQuads(1);
         Vertex* out = m_vertices.get() + m_vertexCount;
         m_vertexCount += QUAD;
         return out;
     }
     void openBatch(Texture* texture);
-    /// Makes room for more vertices.
-    void grow();
+    void setClip(const Rect& clip);
+    /// Makes room for `count` more quads.
+    void reserveQuads(std::size_t count)
+    {
+        if (m_vertexCapacity - m_vertexCount < count * QUAD)
+            grow(m_vertexCount + count * QUAD);
+    }
+    /// Makes room for `needed` vertices in all.
+    void grow(std::size_t needed);
+    /// Writes one quad's vertices at `out`; where the next quad's go.
+    [[gnu::always_inline]] static Vertex* put(Vertex* out, const Corners& corners, const Corners& uvs,
+                                              Color premultiplied)
+    {
+        out[0] = {corners[0], premultiplied, uvs[0]};
+        out[1] = {corners[1], premultiplied, uvs[1]};
+        out[2] = {corners[2], premultiplied, uvs[2]};
+        out[3] = {corners[3], premultiplied, uvs[3]};
+        return out + QUAD;
+    }
 
     // A frame writes hundreds of thousands of vertices into memory kept from frame to frame, so they are
     // stored without a vector's checks on each one.
@@ -152,6 +173,9 @@ private:
     std::size_t m_vertexCapacity = 0;
     std::vector<Batch> m_batches;
     Rect m_clip;
+    /// Whether there is a batch and the last one has the clip, kept as the clip changes so that no quad
+    /// compares the two.
+    bool m_lastBatchHasClip = false;
     std::vector<Rect> m_outerClips;
     float m_pixelsPerPoint = 1;
 };

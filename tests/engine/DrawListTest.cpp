@@ -88,7 +88,8 @@ TEST_P(Rows, DrawWhatTheirPiecesWouldOneByOne)
         list->addRect({{}, OUTPUT}, {}, Color::BLACK);
         list->pushClip(GetParam().clip, {});
     }
-    rowList.addRow(row, 19.5f, GetParam().transform, color);
+    // Each piece lies within 0 to 20 across its place and -3 to 20 up.
+    rowList.addRow(row, 19.5f, {{0, -3}, {19.5f * 7 + 20, 23}}, GetParam().transform, color);
     for (std::size_t i = 0; i < row.size(); ++i)
         pieceList.addPiece(*row[i], {19.5f * static_cast<float>(i), 0}, GetParam().transform, color);
     expectSame(rowList, pieceList);
@@ -110,11 +111,52 @@ TEST_F(DrawListTest, RowsOfNothingOrInClearColourDrawNothing)
     const Sheet sheet;
     DrawList list;
     list.reset(OUTPUT);
-    list.addRow(sheet.row({10, 10}), 20, {}, Color::WHITE);
-    list.addRow(sheet.row({1, 2}), 20, {}, Color(255, 255, 255, 0));
-    list.addRow({}, 20, {}, Color::WHITE);
+    list.addRow(sheet.row({10, 10}), 20, {{0, -3}, {40, 23}}, {}, Color::WHITE);
+    list.addRow(sheet.row({1, 2}), 20, {{0, -3}, {40, 23}}, {}, Color(255, 255, 255, 0));
+    list.addRow({}, 20, {}, {}, Color::WHITE);
     EXPECT_TRUE(list.getVertices().empty());
     EXPECT_TRUE(list.getBatches().empty());
+}
+
+TEST_F(DrawListTest, ABatchEndsWhereTheTextureOrTheClipChanges)
+{
+    const Sheet sheet;
+    Texture* other = Texture::createFromImage(Image(8, 8));
+    const Rect inner{{10, 10}, {50, 50}};
+    constexpr Rect CELLS{{0, -3}, {40, 23}};
+    DrawList list;
+    list.reset(OUTPUT);
+    list.addRow(sheet.row({0, 1}), 20, CELLS, {}, Color::WHITE);
+    // A clip pushed and given back with nothing drawn between, or one no narrower, keeps the batch.
+    list.pushClip(inner, {});
+    list.popClip();
+    list.pushClip({{}, OUTPUT}, {});
+    list.addPiece(*sheet.row({2})[0], {}, {}, Color::WHITE);
+    list.popClip();
+    list.addRow(sheet.row({3}), 20, CELLS, {}, Color::WHITE);
+    list.pushClip(inner, {});
+    list.addRow(sheet.row({0, 1}), 20, CELLS, Affine::translation({15, 15}), Color::WHITE);
+    list.addQuad(other, {Vec2(20, 20), Vec2(30, 20), Vec2(30, 30), Vec2(20, 30)}, {}, Color::WHITE);
+    list.addRow(sheet.row({2}), 20, CELLS, Affine::translation({15, 15}), Color::WHITE);
+    list.popClip();
+    list.addRow(sheet.row({3}), 20, CELLS, {}, Color::WHITE);
+
+    struct Expected
+    {
+        int firstQuad;
+        int quadCount;
+        Rect clip;
+    };
+    const Expected expected[] = {
+        {0, 4, {{}, OUTPUT}}, {4, 2, inner}, {6, 1, inner}, {7, 1, inner}, {8, 1, {{}, OUTPUT}}};
+    ASSERT_EQ(list.getBatches().size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        const DrawList::Batch& batch = list.getBatches()[i];
+        EXPECT_TRUE(batch.firstQuad == expected[i].firstQuad && batch.quadCount == expected[i].quadCount &&
+                    batch.clip == expected[i].clip)
+            << "batch " << i;
+    }
+    EXPECT_EQ(list.getBatches()[2].texture, other);
 }
 
 TEST_F(DrawListTest, APictureAtItsOwnSizeIsDrawnAsTheWholeOfItsPart)

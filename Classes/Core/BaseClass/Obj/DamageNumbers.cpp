@@ -58,17 +58,17 @@ std::uint64_t amountOf(float delta)
                                    : static_cast<std::uint64_t>(MOST_AMOUNT);
 }
 
-/// The glyphs of the sign and the amount's digits, into `row`; how many there are.
-std::size_t spell(std::uint64_t amount, const GlyphSheet& sheet,
-                  std::array<const DrawList::Piece*, LONGEST>& row)
+/// The glyphs of the sign and the amount's digits, written into the end of `row`: the part of it they fill.
+std::span<const DrawList::Piece* const> spell(std::uint64_t amount, const GlyphSheet& sheet,
+                                              std::array<const DrawList::Piece*, LONGEST>& row)
 {
-    std::size_t length = 1;
-    for (std::uint64_t rest = amount / 10; rest > 0; rest /= 10)
-        ++length;
-    row[0] = &sheet.glyphs[SIGN];
-    for (std::size_t at = length; at > 0; --at, amount /= 10)
-        row[at] = &sheet.glyphs[amount % 10];
-    return length + 1;
+    std::size_t first = LONGEST;
+    do {
+        row[--first] = &sheet.glyphs[amount % 10];
+        amount /= 10;
+    } while (amount > 0);
+    row[--first] = &sheet.glyphs[SIGN];
+    return std::span(row).subspan(first);
 }
 
 float scaleAt(float age)
@@ -124,9 +124,12 @@ void DamageNumbers::draw(DrawList& list, const DrawState& state)
         const GlyphSheet* sheet = sheets[static_cast<std::size_t>(number.kind)];
         if (!sheet)
             continue;
-        const std::size_t length = spell(number.amount, *sheet, row);
+        const auto glyphs = spell(number.amount, *sheet, row);
+        const std::size_t length = glyphs.size();
         const Affine transform = state.transform * placeOf(number.age, length);
-        list.addRow({row.data(), length}, CELL.width, transform, state.color);
+        // Each glyph lies within its cell.
+        const Rect cells({}, {static_cast<float>(length) * CELL.width, CELL.height});
+        list.addRow(glyphs, CELL.width, cells, transform, state.color);
         if (number.critical && m_badge) {
             const Size badge = m_badge->getSize();
             const Vec2 centre((static_cast<float>(length) * CELL.width - badge.width) / 2,
