@@ -49,8 +49,10 @@ void preferLargePages()
         std::free(block);
     const std::uintptr_t start = (before + LARGE_PAGE - 1) & ~(LARGE_PAGE - 1);
     const std::uintptr_t end = breakAddress() & ~(LARGE_PAGE - 1);
-    if (end > start)
-        madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE); // NOLINT(performance-no-int-to-ptr)
+    if (end <= start)
+        return;
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): the system call takes the address as a pointer.
+    madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
 }
 
 #else
