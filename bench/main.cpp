@@ -2,7 +2,6 @@
 // Every measurement runs the whole game in a process of its own, this program started again with the
 // measurement's name, which prints its figures one to a line for the first process to collect.
 #include "bench/Figures.h"
-#include "engine/base/LargePages.h"
 
 #include <fmt/core.h>
 #include <fmt/ranges.h>
@@ -112,7 +111,6 @@ int measureOne(const std::string& name, long long start)
 
 int main(int argc, char** argv)
 {
-    engine::memory::preferLargePages();
     if (argc == 1)
         return bench::measureAll();
     return bench::measureOne(argv[1], argc > 2 ? std::stoll(argv[2]) : bench::steadyNanoseconds());

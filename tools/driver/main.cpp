@@ -1,4 +1,3 @@
-#include "engine/base/LargePages.h"
 #include "platform/desktop/CommandLine.h"
 #include "tools/driver/Driver.h"
 
@@ -8,7 +7,6 @@
 
 int main(int argc, char** argv)
 {
-    engine::memory::preferLargePages();
     driver::Options options;
     platform::CommandLine commandLine(
         "tobrel-driver",

@@ -1,5 +1,4 @@
 #include "engine/audio/Audio.h"
-#include "engine/base/LargePages.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Director.h"
 #include "platform/desktop/CommandLine.h"
@@ -28,7 +27,6 @@ std::string noWindowHint(const char* program)
 
 int main(int argc, char** argv)
 {
-    engine::memory::preferLargePages();
     using namespace engine;
     using namespace platform;
 
