@@ -214,7 +214,7 @@ void DrawList::addRow(std::span<const Piece* const> pieces, float advance, const
 
 void DrawList::openBatch(Texture* texture)
 {
-    m_batches.push_back({texture, m_clip, static_cast<int>(m_vertexCount / 4), 0});
+    m_batches.push_back({texture, m_clip, static_cast<int>(m_vertexCount / QUAD), 0});
     m_lastBatchHasClip = true;
 }
 
