@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Arena.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 
@@ -16,6 +17,10 @@ class Action : public Ref
 {
 public:
     explicit Action(float duration = 0) : m_duration(std::max(duration, 0.f)) {}
+
+    // Started by the thousand on a crowded field, they live beside the nodes that run them.
+    static void* operator new(std::size_t bytes) { return arena::allocate(bytes); }
+    static void operator delete(void* action, std::size_t bytes) { arena::release(action, bytes); }
 
     float getDuration() const { return m_duration; }
     int getTag() const { return m_tag; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/action/ActionList.h"
+#include "engine/base/Arena.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 
@@ -41,6 +42,10 @@ public:
 
     Node();
     ~Node() override;
+
+    // A crowded scene has its nodes by the thousand, so they live apart from the rest of the heap.
+    static void* operator new(std::size_t bytes) { return arena::allocate(bytes); }
+    static void operator delete(void* node, std::size_t bytes) { arena::release(node, bytes); }
 
     static Node* create() { return make<Node>(); }
 
