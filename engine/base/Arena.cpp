@@ -1,11 +1,11 @@
 #include "engine/base/Arena.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <new>
-
-#include <sys/mman.h>
 
 namespace engine::arena {
 namespace {

@@ -1,5 +1,6 @@
-#include "engine/action/Actions.h"
 #include "engine/base/Arena.h"
+
+#include "engine/action/Actions.h"
 #include "engine/scene/Node.h"
 
 #include <gtest/gtest.h>
