@@ -50,9 +50,10 @@ Store& store()
     return *store;
 }
 
+/// The size class: an object of no bytes still takes one grain, so that it has an address of its own.
 std::size_t grainsOf(std::size_t bytes)
 {
-    return (bytes + GRAIN - 1) / GRAIN;
+    return std::max<std::size_t>((bytes + GRAIN - 1) / GRAIN, 1);
 }
 
 /// A block aligned to its size, so that the kernel can back it with one large page.
@@ -86,7 +87,7 @@ void* allocate(std::size_t bytes)
     if (!POOLED || bytes > LARGEST)
         return ::operator new(bytes);
     Store& pool = store();
-    const std::size_t grains = std::max<std::size_t>(grainsOf(bytes), 1);
+    const std::size_t grains = grainsOf(bytes);
     if (Freed* freed = pool.freed[grains]) {
         pool.freed[grains] = freed->next;
         return freed;
@@ -111,7 +112,7 @@ void release(void* object, std::size_t bytes) noexcept
         return;
     }
     Store& pool = store();
-    const std::size_t grains = std::max<std::size_t>(grainsOf(bytes), 1);
+    const std::size_t grains = grainsOf(bytes);
     auto* freed = ::new (object) Freed{pool.freed[grains]};
     pool.freed[grains] = freed;
 }

@@ -4,8 +4,6 @@
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture.h"
 
-#include <limits>
-
 namespace engine {
 namespace {
 
