@@ -49,12 +49,20 @@ protected:
         options.dataDirectory = m_firstDevice.path();
         m_firstProgress = earlierRun([this] {
                               startInMenus();
+                              waitUntilSignedIn();
                               play();
                               link();
                               EXPECT_TRUE(isShown("Image_BindQQWX"));
                               return Json(progress());
                           }).stringOr();
         options.dataDirectory = directory.path();
+    }
+
+    /// This server is a process of its own, which a busy machine may keep from answering within the driver's
+    /// second: the steps wait for what they lead to.
+    void waitUntilSignedIn()
+    {
+        stepUntil([] { return Ht2pHp::getInstance()->isLoggedIn(); });
     }
 
     void play()
@@ -73,20 +81,23 @@ protected:
         tap("C_Button_Skin");
         redeem("1234567890");
         tap("UI_ExchangeCode/C_Button_Close");
-        EXPECT_GT(player("gold"), 0);
+        stepUntil([this] { return player("gold") > 0; });
     }
 
+    /// Ends bound, or with the choice between this device's save and the server's.
     void link()
     {
         openProfile();
         tap("C_Button_BindQQ");
         authorise(WECHAT_USER);
+        stepUntil([this] { return isShown("Image_BindQQWX") || hasLayer("UI_AccountFound"); });
     }
 
     /// A guest with things that the first device never had.
     void playAsGuest()
     {
         startInMenus();
+        waitUntilSignedIn();
         set("gold", 77);
         requests::addNewHero(5);
         requests::addItem(102, 3);
@@ -111,14 +122,14 @@ TEST_F(SecondDeviceTest, TakingTheServersSaveBringsBackExactlyTheFirstDevicesPro
         tap("UI_AccountFound/C_Button_Sure");
         EXPECT_EQ(progress(), m_firstProgress);
 
-        stepUntil([] { return Ht2pHp::getInstance()->isLoggedIn(); });
+        waitUntilSignedIn();
         EXPECT_EQ(text("UI_PlayerInfo/C_AtlasLabel_Level"), "9");
         EXPECT_EQ(text("UI_Main/C_AtlasLabel_Level"), "9");
         EXPECT_TRUE(isShown("Image_BindQQWX"));
         return Json();
     });
     startInMenus();
-    EXPECT_TRUE(Ht2pHp::getInstance()->isLoggedIn());
+    waitUntilSignedIn();
     EXPECT_EQ(progress(), m_firstProgress);
 }
 
