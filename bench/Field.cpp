@@ -118,7 +118,28 @@ private:
     std::minstd_rand m_random{1};
 };
 
+/// Takes back all but `count` of the pool's units in play, keeping every so many in the order of the pool.
+void thin(BaseObjPool& pool, int count)
+{
+    std::vector<IObject*> active;
+    for (IObject* object : pool.getBusyList())
+        if (object->isActive())
+            active.push_back(object);
+    const auto total = static_cast<int>(active.size());
+    for (int i = 0; i < total; ++i)
+        // True for exactly `count` of the indices, evenly spaced.
+        if ((i + 1) * count / total == i * count / total)
+            pool.deleteObjFromBusyList(active[static_cast<std::size_t>(i)]);
+}
+
 } // namespace
+
+void thinField(const Crowd& crowd)
+{
+    thin(*SoldierPool::getInstance(), Crowd::SOLDIERS * crowd.times);
+    thin(*MonsterPool::getInstance(), Crowd::MONSTERS * crowd.times);
+    thin(*BulletPool::getInstance(), Crowd::BULLETS * crowd.times);
+}
 
 void fillField(const Crowd& crowd)
 {

@@ -21,6 +21,10 @@ struct Crowd
 /// unit is posed and drawn. Units that died in the last frame are replaced, so each frame has a full field.
 void fillField(const Crowd& crowd);
 
+/// Takes units back from pools that hold more than the crowd, so that each holds the crowd again. Those
+/// that stay are spread over the pool as they came, and so over the field as before.
+void thinField(const Crowd& crowd);
+
 /// The running scene's draw list for the frame's size.
 void buildFrame(engine::DrawList& list);
 

@@ -8,8 +8,12 @@
 namespace bench {
 namespace {
 
-constexpr int WARM_UP_FRAMES = 10;
-constexpr int MEASURED_FRAMES = 90;
+/// The two crowds are measured in turns, since the load of a shared machine changes from one second to the
+/// next: the growth is the median of the turns' own.
+constexpr int TURNS = 7;
+/// Longer than a damage number lives, so that a field that has just grown or thinned has come to its size.
+constexpr int SETTLING_FRAMES = 40;
+constexpr int MEASURED_FRAMES = 40;
 constexpr double TARGET_SECONDS = 0.002;
 constexpr double MOST_GROWTH = 13;
 
@@ -21,20 +25,22 @@ struct Cost
     double logic = 0;
 };
 
-/// The median processor time of a frame with the field kept full: the machine may be busy with other work.
+/// The median processor time of a frame with the field kept at the crowd: the machine may be busy with
+/// other work.
 Cost frameCost(Game& game, const Crowd& crowd)
 {
     engine::DrawList list;
     Samples samples;
     Samples logicSamples;
-    for (int frame = 0; frame < WARM_UP_FRAMES + MEASURED_FRAMES; ++frame) {
+    thinField(crowd);
+    for (int frame = 0; frame < SETTLING_FRAMES + MEASURED_FRAMES; ++frame) {
         fillField(crowd);
         game.settle();
         const ThreadClock watch;
         game.stepBare();
         const double logic = watch.seconds();
         buildFrame(list);
-        if (frame >= WARM_UP_FRAMES) {
+        if (frame >= SETTLING_FRAMES) {
             samples.add(watch.seconds());
             logicSamples.add(logic);
         }
@@ -43,6 +49,22 @@ Cost frameCost(Game& game, const Crowd& crowd)
     return {samples.median(), logicSamples.median()};
 }
 
+/// The medians of the turns' costs.
+class Costs
+{
+public:
+    void add(const Cost& cost)
+    {
+        m_frames.add(cost.frame);
+        m_logic.add(cost.logic);
+    }
+    Cost median() { return {m_frames.median(), m_logic.median()}; }
+
+private:
+    Samples m_frames;
+    Samples m_logic;
+};
+
 } // namespace
 
 Figures measureField()
@@ -50,9 +72,19 @@ Figures measureField()
     Game game;
     game.toMenus();
     game.enterBattle(FIELD_STAGE);
-    const Cost one = frameCost(game, {1});
-    const Cost ten = frameCost(game, {10});
-    const double growth = ten.frame / one.frame;
+    Costs ones;
+    Costs tens;
+    Samples growths;
+    for (int turn = 0; turn < TURNS; ++turn) {
+        const Cost one = frameCost(game, {1});
+        const Cost ten = frameCost(game, {10});
+        ones.add(one);
+        tens.add(ten);
+        growths.add(ten.frame / one.frame);
+    }
+    const Cost one = ones.median();
+    const Cost ten = tens.median();
+    const double growth = growths.median();
     return {
         {1,
          fmt::format("full field (150 soldiers, 500 monsters, 100 bullets): logic {}, poses and draw list {}",
