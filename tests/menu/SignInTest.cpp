@@ -70,6 +70,15 @@ TEST_F(SignInTest, EachDayGivesItsRewardOnceAndTheNextDayOpensByItself)
     EXPECT_EQ(requests::itemCount(ITEM_SOLDIER_CHIP), 10) << "doubled from VIP level 0";
 }
 
+TEST_F(SignInTest, ATakenDayIsOnDiskAtOnceForTheServerCountsItAtOnce)
+{
+    openCalendar();
+    tapDay(1);
+    const SaveRecord saved = SaveRecord::decode(directory.read("BaseData.db")).value();
+    EXPECT_EQ(saved.get(record::CHECK_DAYS), 1);
+    EXPECT_EQ(saved.getCounter(CONSUME_GOLD), FIRST_DAYS_GOLD);
+}
+
 TEST_F(SignInTest, TheCalendarStartsOverAfterThirtyDays)
 {
     options.answers[JNI_MSG_AB_VALUE] = "0";

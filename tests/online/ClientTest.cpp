@@ -209,6 +209,24 @@ TEST_F(ClientTest, AnExchangeCodeGivesFragmentsAndTheTablesPrizes)
     EXPECT_THAT(heard(MSG_SHOW_TIP), ElementsAre(TIP_WAIT, TIP_EXCHANGE_CODE_OK));
 }
 
+TEST_F(ClientTest, WhatFollowsFromWhatTheServerHasDoneIsOnDiskAtOnce)
+{
+    signUp();
+    const auto saved = [this] { return SaveRecord::decode(directory.read("BaseData.db")).value(); };
+
+    // Reported again after a crash, the same diamonds would be taken twice.
+    gameData().setCurSuperSkill(20);
+    gameData().realFlushData();
+    settle();
+    ASSERT_EQ(server.count(proto::BUY), 1U);
+    EXPECT_EQ(saved().get(record::SUPER_SKILL_DIAMONDS), 0);
+
+    // The code cannot be used again.
+    client().doExchangeCode("1234567890");
+    settle();
+    EXPECT_EQ(saved().getCounter(CONSUME_GOLD), 300);
+}
+
 TEST_F(ClientTest, MailKeepsItsWholeIdAndAnIncompleteOneFailsTheList)
 {
     signUp();

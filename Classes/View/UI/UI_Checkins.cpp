@@ -27,11 +27,19 @@ bool countToday()
     return true;
 }
 
+/// The server counts the day as soon as it hears of it and will not count it again, so a day counted here
+/// must not wait for the record's deferred write: a crash in between would lose the day and its reward.
+void keepToday()
+{
+    gameData().realFlushData();
+    postMessage(MSG_SIGNED_IN);
+}
+
 /// The reward is the charge point's items, which the payment itself gives.
 void signInPaid()
 {
     if (countToday())
-        postMessage(MSG_SIGNED_IN);
+        keepToday();
 }
 
 void refuse()
@@ -124,7 +132,7 @@ void UI_Checkins::touchToCheck()
     }
     setWidgetVisible(m_signPanel, false);
     showTodayTaken();
-    postMessage(MSG_SIGNED_IN);
+    keepToday();
 }
 
 void UI_Checkins::payToCheck() const

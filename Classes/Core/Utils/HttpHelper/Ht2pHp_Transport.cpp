@@ -87,6 +87,19 @@ void takeDailyFlags(const proto::HeaderResponseProto& header)
         gameData().setCanFreeDraw(header.freedraw());
 }
 
+/// Whether the server has done something for good once it answers: taken diamonds, a free draw, a mail or
+/// an exchange code. What the game makes of the answer must then not wait for the record's deferred write:
+/// a crash in between would lose it, or report the same diamonds again, while the server remembers.
+bool isDoneForGood(proto::Action action)
+{
+    switch (action) {
+    case proto::BUY:
+    case proto::MAIL_GET:
+    case proto::EXCHANGE_CODE: return true;
+    default: return false;
+    }
+}
+
 } // namespace
 
 void Ht2pHp::setServerAddresses(std::vector<std::string> replacements)
@@ -158,6 +171,8 @@ void Ht2pHp::handleHttpSuccess(const Exchange& exchange, std::string_view body)
         postMessage(MSG_HTTP_SUCCESS, exchange.action);
     if (outcome != Outcome::Silent && exchange.callback)
         exchange.callback(outcome == Outcome::Success ? HTTP_ERROR_NONE : HTTP_ERROR_FAILED);
+    if (outcome == Outcome::Success && isDoneForGood(exchange.action))
+        gameData().realFlushData();
 }
 
 template <class Reply>
