@@ -1,35 +1,24 @@
 #include "protocol/cipher/Huxaq.h"
 
 #include "BuildSettings.h"
+#include "protocol/cipher/StackKey.h"
 
 #include <mbedtls/aes.h>
-
-#include <algorithm>
-#include <array>
 
 namespace {
 
 constexpr std::size_t BLOCK_SIZE = 16;
 constexpr unsigned KEY_BITS = 128;
 
-using Block = std::array<unsigned char, BLOCK_SIZE>;
-
 static_assert(settings::UPLOAD_KEY.size() == BLOCK_SIZE && settings::UPLOAD_IV.size() == BLOCK_SIZE &&
                   settings::DOWNLOAD_KEY.size() == BLOCK_SIZE && settings::DOWNLOAD_IV.size() == BLOCK_SIZE,
               "the save copy's keys and IVs are 16 characters each");
 
-Block toBlock(std::string_view text)
+template <const std::string_view& KEY, const std::string_view& IV>
+std::optional<std::string> runCbc(int mode, std::string_view input)
 {
-    Block block{};
-    std::copy(text.begin(), text.end(), block.begin());
-    return block;
-}
-
-std::optional<std::string> runCbc(int mode, std::string_view input, Huxaq::Direction direction)
-{
-    const bool upload = direction == Huxaq::Direction::Upload;
-    const Block key = toBlock(upload ? settings::UPLOAD_KEY : settings::DOWNLOAD_KEY);
-    Block iv = toBlock(upload ? settings::UPLOAD_IV : settings::DOWNLOAD_IV);
+    const StackKey<KEY> key;
+    StackKey<IV> iv;
     std::string output(input.size(), '\0');
 
     mbedtls_aes_context context;
@@ -45,6 +34,13 @@ std::optional<std::string> runCbc(int mode, std::string_view input, Huxaq::Direc
     if (error != 0)
         return std::nullopt;
     return output;
+}
+
+std::optional<std::string> runCbc(int mode, std::string_view input, Huxaq::Direction direction)
+{
+    if (direction == Huxaq::Direction::Upload)
+        return runCbc<settings::UPLOAD_KEY, settings::UPLOAD_IV>(mode, input);
+    return runCbc<settings::DOWNLOAD_KEY, settings::DOWNLOAD_IV>(mode, input);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "BuildSettings.h"
 #include "Classes/Core/Utils/Tools.h"
+#include "protocol/cipher/StackKey.h"
 
 #include <algorithm>
 
@@ -12,9 +13,11 @@ constexpr std::size_t SHORTEST_FILE = 11;
 
 static_assert(settings::DIGEST_KEY.size() == record::DIGEST.size - 1);
 static_assert(settings::COUNTER_MASK.size() == sizeof(std::uint32_t));
-constexpr auto COUNTER_MASK =
-    std::bit_cast<std::uint32_t>(std::array{settings::COUNTER_MASK[0], settings::COUNTER_MASK[1],
-                                            settings::COUNTER_MASK[2], settings::COUNTER_MASK[3]});
+std::uint32_t counterMask()
+{
+    const StackKey<settings::COUNTER_MASK> mask;
+    return std::bit_cast<std::uint32_t>(std::array{mask[0], mask[1], mask[2], mask[3]});
+}
 
 bool isCounter(int index)
 {
@@ -49,8 +52,13 @@ std::string SaveRecord::encode() const
 std::string SaveRecord::digestOf(std::size_t length) const
 {
     SaveRecord keyed = *this;
-    keyed.setText(record::DIGEST, settings::DIGEST_KEY);
-    return Tools::md5({keyed.m_bytes.data(), length});
+    {
+        const StackKey<settings::DIGEST_KEY> key;
+        keyed.setText(record::DIGEST, key.text());
+    }
+    std::string digest = Tools::md5({keyed.m_bytes.data(), length});
+    wipeSecret(&keyed.m_bytes[record::DIGEST.offset], record::DIGEST.size);
+    return digest;
 }
 
 std::string SaveRecord::getText(record::TextField field) const
@@ -73,13 +81,13 @@ void SaveRecord::setSwitch(record::Switch bit, bool on)
 
 int SaveRecord::getCounter(int index) const
 {
-    return isCounter(index) ? static_cast<int>(get(record::COUNTERS[index]) ^ COUNTER_MASK) : 0;
+    return isCounter(index) ? static_cast<int>(get(record::COUNTERS[index]) ^ counterMask()) : 0;
 }
 
 void SaveRecord::setCounter(int index, int value)
 {
     if (isCounter(index))
-        set(record::COUNTERS[index], static_cast<std::uint32_t>(value) ^ COUNTER_MASK);
+        set(record::COUNTERS[index], static_cast<std::uint32_t>(value) ^ counterMask());
 }
 
 } // namespace ZQ_Game

@@ -4,6 +4,7 @@
 #include "Classes/Core/Utils/KDJniHelper/JniMsg.h"
 #include "Classes/Model/GameData.h"
 #include "engine/io/Files.h"
+#include "protocol/cipher/StackKey.h"
 
 #define SQLITE_HAS_CODEC // or the header hides sqlite3_key
 #include <sqlite3.h>
@@ -72,9 +73,10 @@ int SqliteHelper::createDatabase(const std::string& path, Connection& connection
     sqlite3* handle = nullptr;
     int result = sqlite3_open(path.c_str(), &handle);
     connection.reset(handle);
-    if (result == SQLITE_OK && withKey)
-        result = sqlite3_key(handle, settings::DATABASE_KEY.data(),
-                             static_cast<int>(settings::DATABASE_KEY.size()));
+    if (result == SQLITE_OK && withKey) {
+        const StackKey<settings::DATABASE_KEY> key;
+        result = sqlite3_key(handle, key.data(), static_cast<int>(key.SIZE));
+    }
     if (result != SQLITE_OK)
         connection.reset();
     return result;
