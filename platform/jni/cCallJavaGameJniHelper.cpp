@@ -16,14 +16,20 @@ std::string cCallJavaGameJniHelper::jSendMsgToJava(std::string_view bytes) const
 
 std::int32_t cCallJavaGameJniHelper::jSendMsgToJava_Long(std::string_view bytes) const
 {
+    return callLongMethod(bytes).value_or(NO_ANSWER);
+}
+
+std::optional<std::int32_t> cCallJavaGameJniHelper::callLongMethod(std::string_view bytes) const
+{
     const StaticMethod method = findStaticMethod("jni_SendMsgToJava_Long", "([B)J");
     if (!method.id || bytes.empty())
-        return NO_ANSWER;
+        return std::nullopt;
     JNIEnv* env = method.env;
     const LocalRef<jbyteArray> array = makeByteArray(env, bytes);
     if (!array)
-        return NO_ANSWER;
+        return std::nullopt;
     const jlong answer = env->CallStaticLongMethod(method.owner.get(), method.id, array.get());
+    // Java has the message even when it throws.
     return clearException(env) ? NO_ANSWER : static_cast<std::int32_t>(answer);
 }
 

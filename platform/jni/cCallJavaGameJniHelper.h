@@ -4,6 +4,8 @@
 #include "platform/jni/JavaClassBasic.h"
 #include "platform/services/HostChannel.h"
 
+#include <optional>
+
 /// The channel to a Java host: two static methods of its GameJniHelper class take the game's messages,
 /// and that class's native javaToNative() brings the host's. Loading the library installs it.
 class cCallJavaGameJniHelper final : public JavaClassBasic,
@@ -26,4 +28,8 @@ public:
 private:
     std::string askText(std::string_view message) override { return jSendMsgToJava(message); }
     std::int32_t askNumber(std::string_view message) override { return jSendMsgToJava_Long(message); }
+    bool tell(std::string_view message) override { return callLongMethod(message).has_value(); }
+
+    /// Nothing when the method cannot be called at all.
+    std::optional<std::int32_t> callLongMethod(std::string_view bytes) const;
 };

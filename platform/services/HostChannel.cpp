@@ -23,6 +23,11 @@ std::int32_t askNumber(std::string_view message)
     return currentChannel ? currentChannel->askNumber(message) : HostChannel::NO_ANSWER;
 }
 
+bool tell(std::string_view message)
+{
+    return currentChannel && currentChannel->tell(message);
+}
+
 void setReceiver(Receiver receiver)
 {
     currentReceiver = std::move(receiver);

@@ -19,6 +19,13 @@ public:
 
     virtual std::string askText(std::string_view message) = 0;
     virtual std::int32_t askNumber(std::string_view message) = 0;
+    /// Sends a message whose answer does not matter, as askNumber() does. False only when the host could not
+    /// be reached at all; whatever it answered, it has the message.
+    virtual bool tell(std::string_view message)
+    {
+        askNumber(message);
+        return true;
+    }
 };
 
 namespace host {
@@ -27,6 +34,8 @@ namespace host {
 void setChannel(HostChannel* channel);
 std::string askText(std::string_view message);
 std::int32_t askNumber(std::string_view message);
+/// False without a channel.
+bool tell(std::string_view message);
 
 using Receiver = std::function<void(std::string_view message)>;
 

@@ -80,13 +80,16 @@ TEST_F(Interruptions, AnOpeningGiftWithoutAPopupResumes)
     EXPECT_TRUE(battle().isRunning());
 }
 
-TEST_F(Interruptions, AReviveWithAnUnknownAnswerIsALoss)
+TEST_F(Interruptions, AReviveWithAnUnknownResultOnlyEndsThePayment)
 {
     enter(6);
     fellHero();
     tap("C_Panel_FH/C_Button_Sure");
     answerPayment(7);
-    EXPECT_EQ(battleState(), PLATFORM_STATE_LOST);
+    step(2);
+    EXPECT_EQ(battleState(), PLATFORM_STATE_PAUSED);
+    EXPECT_TRUE(messages(MSG_PAY_FAILED).empty());
+    EXPECT_TRUE(messages(MSG_PAY_SUCCESS).empty());
 }
 
 TEST_F(Interruptions, AReviveBehindAnotherPaymentIsALoss)

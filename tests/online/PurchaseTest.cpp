@@ -76,9 +76,8 @@ TEST_F(PurchaseTest, AnUnpaidPurchaseGrantsNothingAndLetsTheNextStart)
         EXPECT_TRUE(client().doPay(GAME_CHARGE_SP, CHARGE_DAILY_GOLD, [] { ADD_FAILURE(); }));
         hostAnswers(result);
     }
-    paymentAnswer = platform::HostChannel::NO_ANSWER;
-    EXPECT_FALSE(client().doPay(GAME_CHARGE_SP, CHARGE_GIFT_EXP_ITEM));
-    EXPECT_FALSE(KDJH::getInstance()->getIsCharging());
+    EXPECT_TRUE(client().doPay(GAME_CHARGE_SP, CHARGE_GIFT_EXP_ITEM));
+    hostAnswers(0);
     settle();
 
     EXPECT_THAT(heard(MSG_PAY_FAILED),
@@ -88,21 +87,61 @@ TEST_F(PurchaseTest, AnUnpaidPurchaseGrantsNothingAndLetsTheNextStart)
     EXPECT_THAT(payments.back(), testing::HasSubstr(R"("Price":0,"ProductName":"")"));
 }
 
-TEST_F(PurchaseTest, AReviveAlwaysGetsAnAnswer)
+TEST_F(PurchaseTest, WhateverTheHostAnswersThePaymentWaitsForItsResult)
+{
+    int grants = 0;
+    for (const int answer : {-1, 0, 1, 42}) {
+        paymentAnswer = answer;
+        EXPECT_TRUE(client().doPay(GAME_CHARGE_SP, CHARGE_GIFT_GOLD, [&] { ++grants; })) << answer;
+        settle();
+        EXPECT_TRUE(KDJH::getInstance()->getIsCharging()) << answer;
+        hostAnswers(1);
+        settle();
+    }
+    EXPECT_THAT(heard(MSG_PAY_FAILED), IsEmpty());
+    EXPECT_EQ(grants, 4);
+    EXPECT_EQ(gameData().getGold(), 4000);
+}
+
+TEST_F(PurchaseTest, OnlyAHostThatCannotBeReachedFailsAPaymentAtOnce)
+{
+    platform::host::setChannel(nullptr);
+    EXPECT_FALSE(client().doPay(GAME_CHARGE_SP, CHARGE_GIFT_GOLD, [] { ADD_FAILURE(); }));
+    EXPECT_FALSE(KDJH::getInstance()->getIsCharging());
+    settle();
+    EXPECT_THAT(heard(MSG_PAY_FAILED), ElementsAre(CHARGE_GIFT_GOLD));
+    EXPECT_EQ(gameData().getGold(), 0);
+}
+
+TEST_F(PurchaseTest, AnOrderIsPolledWhateverTheHostAnswered)
+{
+    signUp();
+    paymentAnswer = platform::HostChannel::NO_ANSWER;
+    order(CHARGE_GIFT_GOLD, ORDER_ID);
+    EXPECT_THAT(storedOrders(), ElementsAre(ORDER_ID));
+    hostAnswers(1);
+    run(4);
+    EXPECT_EQ(server.count(proto::ORDER_SYN), 1U);
+    EXPECT_EQ(gameData().getGold(), 1000);
+    EXPECT_THAT(heard(MSG_PAY_FAILED), IsEmpty());
+}
+
+TEST_F(PurchaseTest, AReviveDroppedForAnotherPaymentFails)
 {
     client().doPay(GAME_CHARGE_SP, CHARGE_SUPER_SKILL);
+    client().doPay(GAME_CHARGE_SP, CHARGE_REVIVE);
+    settle();
+    EXPECT_THAT(heard(MSG_PAY_FAILED), ElementsAre(CHARGE_REVIVE));
+
+    // A result that is neither paid nor failed only ends the payment, a revive's too.
+    hostAnswers(2);
+    client().doPay(GAME_CHARGE_SP, CHARGE_REVIVE);
     client().doPay(GAME_CHARGE_SP, CHARGE_REVIVE);
     hostAnswers(2);
     settle();
     EXPECT_THAT(heard(MSG_PAY_FAILED), ElementsAre(CHARGE_REVIVE));
-
-    client().doPay(GAME_CHARGE_SP, CHARGE_REVIVE);
-    client().doPay(GAME_CHARGE_SP, CHARGE_REVIVE);
-    settle();
-    EXPECT_EQ(heard(MSG_PAY_FAILED).size(), 1U);
-    hostAnswers(2);
-    settle();
-    EXPECT_THAT(heard(MSG_PAY_FAILED), ElementsAre(CHARGE_REVIVE, CHARGE_REVIVE));
+    EXPECT_THAT(heard(MSG_PAY_SUCCESS), IsEmpty());
+    EXPECT_FALSE(KDJH::getInstance()->getIsCharging());
 }
 
 TEST_F(PurchaseTest, TwoPollsInFlightGrantOnce)

@@ -20,10 +20,10 @@ struct Secret
 /// Every setting that unlocks something: the save copy's cipher, the database, the record's digest and mask,
 /// and the scrambler's table.
 const Secret SECRETS[] = {
-    {"upload key", settings::UPLOAD_KEY},       {"upload IV", settings::UPLOAD_IV},
-    {"download key", settings::DOWNLOAD_KEY},   {"download IV", settings::DOWNLOAD_IV},
-    {"database key", settings::DATABASE_KEY},   {"digest key", settings::DIGEST_KEY},
-    {"counter mask", settings::COUNTER_MASK},   {"scrambler table", settings::SCRAMBLER_TABLE},
+    {"upload key", settings::UPLOAD_KEY},     {"upload IV", settings::UPLOAD_IV},
+    {"download key", settings::DOWNLOAD_KEY}, {"download IV", settings::DOWNLOAD_IV},
+    {"database key", settings::DATABASE_KEY}, {"digest key", settings::DIGEST_KEY},
+    {"counter mask", settings::COUNTER_MASK}, {"scrambler table", settings::SCRAMBLER_TABLE},
 };
 
 template <const std::string_view& SETTING>

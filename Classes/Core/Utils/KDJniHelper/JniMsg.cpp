@@ -69,6 +69,12 @@ int JniMsg::SendMsg_Long(eJniMsgId id, bool echo)
     return SendMsg_Long(id, Json::object(), echo);
 }
 
+bool JniMsg::Tell(eJniMsgId id, Json object)
+{
+    const JniMsg* message = create(id, std::move(object));
+    return message && KDJH::getInstance()->jTellJava(message->getDataString());
+}
+
 std::string JniMsg::askStorageDirectory()
 {
     const std::string directory = SendMsg(JNI_MSG_STORAGE_DIR);

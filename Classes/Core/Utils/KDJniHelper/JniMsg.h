@@ -29,6 +29,9 @@ public:
     /// As SendMsg(), for an answer that is a number; -1 when there is none.
     static int SendMsg_Long(eJniMsgId id, Json object, bool echo = false);
     static int SendMsg_Long(eJniMsgId id, bool echo = false);
+    /// As SendMsg_Long(), for a message whose answer does not matter: false only when the message could not
+    /// be made or the host could not be reached at all.
+    static bool Tell(eJniMsgId id, Json object);
 
     /// The directory for saves and pictures: the host's, or the writable path when it names none.
     static std::string askStorageDirectory();

@@ -25,6 +25,11 @@ int KDJH::jSendMsgToJava_Long(std::string_view bytes)
     return platform::host::askNumber(bytes);
 }
 
+bool KDJH::jTellJava(std::string_view bytes)
+{
+    return platform::host::tell(bytes);
+}
+
 void KDJH::jHandleFromJavaMsg(std::string_view bytes)
 {
     if (JniMsg* message = JniMsg::createByBuffer(bytes))

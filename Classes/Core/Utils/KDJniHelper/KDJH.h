@@ -18,9 +18,11 @@ public:
 
     std::string jSendMsgToJava(std::string_view bytes);
     int jSendMsgToJava_Long(std::string_view bytes);
+    /// False only when the host could not be reached at all.
+    bool jTellJava(std::string_view bytes);
     void jHandleFromJavaMsg(std::string_view bytes);
 
-    /// Asks the host for a payment. False when another is running, or the host did not take it.
+    /// Asks the host for a payment. False when another is running, or the host could not be reached.
     bool jSqb(eGameChargeType type, Purchase purchase, const std::string& callbackInfo = {},
               const std::string& notifyUrl = {});
     /// The host's result. One that comes while no payment runs is a repeat, and ignored.

@@ -6,7 +6,6 @@
 #include "Classes/Core/Utils/SoundHelper.h"
 #include "engine/base/Clock.h"
 #include "platform/services/Analytics.h"
-#include "platform/services/HostChannel.h"
 #include "protocol/Messages.h"
 
 namespace ZQ_Game {
@@ -49,7 +48,7 @@ std::string reportRequest(eGameChargeType type, const Product& product)
     return orderText;
 }
 
-/// The battle stands still until it hears how a revive ended, so that one never ends in silence.
+/// The battle stands still until it hears how a revive ended, so that one that is dropped must say so.
 bool needsAnswer(int chargeId)
 {
     return chargeId == CHARGE_REVIVE;
@@ -91,13 +90,14 @@ bool KDJH::jSqb(eGameChargeType type, Purchase purchase, const std::string& call
 
     const Product product = productOf(chargeId);
     m_orderText = reportRequest(type, product);
-    const int answer = JniMsg::SendMsg_Long(JNI_MSG_PAY, Json::object({{"PayType", static_cast<int>(type)},
-                                                                       {"ChargeId", chargeId},
-                                                                       {"Price", product.fen},
-                                                                       {"ProductName", product.name},
-                                                                       {"CallbackInfo", callbackInfo},
-                                                                       {"NotifyUrl", notifyUrl}}));
-    if (answer != platform::HostChannel::NO_ANSWER)
+    // The host's answer says nothing: the result comes as a message of its own, even after an answer
+    // that looks like a failure. Only a payment that reached nobody has certainly failed.
+    if (JniMsg::Tell(JNI_MSG_PAY, Json::object({{"PayType", static_cast<int>(type)},
+                                                {"ChargeId", chargeId},
+                                                {"Price", product.fen},
+                                                {"ProductName", product.name},
+                                                {"CallbackInfo", callbackInfo},
+                                                {"NotifyUrl", notifyUrl}})))
         return true;
     SqbCallback(PAY_FAILED);
     return false;
@@ -116,8 +116,6 @@ void KDJH::SqbCallback(int result)
         platform::TDCCVirtualCurrency::onChargeSuccess(orderText);
     } else if (result == PAY_FAILED || result == PAY_CANCELLED) {
         Ht2pHp::getInstance()->getPendingOrders().forget(purchase.orderId);
-        announceFailure(purchase.chargeId);
-    } else if (needsAnswer(purchase.chargeId)) {
         announceFailure(purchase.chargeId);
     }
 }
