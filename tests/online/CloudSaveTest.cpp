@@ -80,7 +80,7 @@ TEST_F(CloudSaveTest, ARegistrationRestoresItsCopyExactlyAndWritesTheRecord)
     EXPECT_EQ(progress(), copyOf(VETERAN).DebugString());
     EXPECT_EQ(gameData().getLastRestoreVitTime(VIT_STAMP_SECOND), 49600);
     EXPECT_EQ(SaveRecord::decode(directory.read("BaseData.db")).value().get(record::PLAYER_LEVEL), 21);
-    EXPECT_THAT(heard(MSG_CONSUME_CHANGED), ElementsAre(CONSUME_GOLD, CONSUME_VITALITY));
+    EXPECT_THAT(heard(MSG_CONSUME_CHANGED), ElementsAre(CONSUME_GOLD));
     EXPECT_EQ(heard(MSG_PLAYER_CHANGED).size(), 1U);
 }
 
@@ -102,27 +102,54 @@ TEST_F(CloudSaveTest, ASparseCopyKeepsAbsentFiguresAndLeavesAPlayableGame)
     EXPECT_EQ(SqliteHelper::getInstance()->getDataCount("select * from StoreData"), 1);
 }
 
-TEST_F(CloudSaveTest, ACopyThatCannotBeRestoredWholeChangesNothingAndAdoptsNoAccount)
+TEST_F(CloudSaveTest, ARegistrationWithACopyThatCannotBeRestoredKeepsTheProgressAndTheAccount)
 {
     run(1);
     const std::string before = progress();
-    std::vector<std::string> copies{"", std::string(32, 'x'), "short"};
+    std::vector<std::string> copies{"", std::string(32, 'x'), "short",
+                                    Huxaq::encipher("not a copy", Huxaq::Direction::Download).value()};
     for (const char* flaw : {"playerLv: 128", "goldNum: -1", "notPassLevelId: 40000", "selectHeroId: 70000",
                              "battleSoldiers: 300", "lastRestoreVitTime: 9000000000000000000",
                              "soldierInfo { soldierId: 3 soldierLv: 1 }"})
         copies.push_back(forDownload(copyOf(VETERAN, flaw)));
 
-    for (const std::string& data : copies) {
+    for (std::size_t i = 0; i < copies.size(); ++i) {
+        const std::int64_t userId = USER_ID + static_cast<std::int64_t>(i);
+        const std::string password = "password-" + std::to_string(i);
         auto reply = registration();
-        reply.set_data(data);
+        reply.mutable_headerresponse()->set_userid(userId);
+        reply.set_pwd(password);
+        reply.set_data(copies[i]);
         server.queue(proto::REGISTER, proto::SUCCESS, reply);
         client().doRegister(0, "");
         settle();
-        EXPECT_EQ(progress(), before);
+        EXPECT_EQ(progress(), before) << i;
+        EXPECT_EQ(gameData().getUserId(), userId) << i;
+        EXPECT_EQ(gameData().getUserPassword(), password) << i;
+        EXPECT_TRUE(client().isLoggedIn()) << i;
     }
     EXPECT_EQ(server.count(proto::REGISTER), copies.size());
-    EXPECT_EQ(gameData().getUserId(), 0);
-    EXPECT_FALSE(client().isLoggedIn());
+    EXPECT_THAT(heard(MSG_PLAYER_CHANGED), IsEmpty());
+    EXPECT_EQ(heard(MSG_HTTP_SUCCESS).size(), copies.size());
+}
+
+TEST_F(CloudSaveTest, ACopyFillsTheSquadSlotsThatItHoldsAndNoOthers)
+{
+    const std::string army =
+        "soldierInfo { soldierId: 4 soldierLv: 1 } soldierInfo { soldierId: 5 soldierLv: 1 }";
+    ASSERT_TRUE(SaveCopy::restore(copyOf(VETERAN, army + " battleSoldiers: [4, 5]")));
+    ASSERT_THAT(gameData().getSquad(), ElementsAre(1, 3, 4, 5));
+
+    proto::UploadDataInfo copy = copyOf(VETERAN, army);
+    copy.clear_battlesoldiers();
+    for (const int soldierId : {3, 1, 4})
+        copy.add_battlesoldiers(soldierId);
+    ASSERT_TRUE(SaveCopy::restore(copy));
+    EXPECT_THAT(gameData().getSquad(), ElementsAre(3, 1, 4, 5));
+
+    copy.clear_battlesoldiers();
+    ASSERT_TRUE(SaveCopy::restore(copy));
+    EXPECT_THAT(gameData().getSquad(), ElementsAre(3, 1, 4, 5));
 }
 
 TEST_F(CloudSaveTest, UploadsWaitOutBattlesAndNeverFollowAFailedRead)
@@ -162,7 +189,6 @@ TEST_F(CloudSaveTest, AnUnusableOrDeclinedConflictKeepsTheAccount)
 {
     signUp();
     const std::string before = progress();
-    bindFinding(std::string(32, 'x'));
     bindFinding(forDownload(copyOf(VETERAN)), "");
     bindFinding(std::nullopt, "");
     client().dataCoverConfirm();
@@ -178,17 +204,28 @@ TEST_F(CloudSaveTest, AnUnusableOrDeclinedConflictKeepsTheAccount)
     EXPECT_FALSE(gameData().getIsBindWeiXin());
 }
 
-TEST_F(CloudSaveTest, AConflictWithoutASaveTakesTheOtherAccountAtOnce)
+TEST_F(CloudSaveTest, AConflictWithoutAUsableSaveTakesTheOtherAccountAtOnce)
 {
-    signUp();
-    queueLogin();
-    bindFinding(std::nullopt);
-    run(1);
-    const auto login = server.last<proto::LoginRequestProto>(proto::LOGIN);
-    EXPECT_EQ(login.headerrequest().userid(), OTHER_USER);
-    EXPECT_EQ(login.pwd(), "other-password");
-    EXPECT_EQ(gameData().getUserName(), "Ada");
-    EXPECT_THAT(heard(MSG_HTTP_SUCCESS), ElementsAre(proto::BIND_USER, proto::LOGIN));
+    const std::optional<std::string> copies[] = {std::nullopt, std::string(32, 'x'), "short",
+                                                 forDownload(copyOf(VETERAN, "goldNum: -1"))};
+    for (const std::optional<std::string>& copy : copies) {
+        signUp();
+        const std::string before = progress();
+        queueLogin();
+        bindFinding(copy);
+        run(1);
+        const auto login = server.last<proto::LoginRequestProto>(proto::LOGIN);
+        EXPECT_EQ(login.headerrequest().userid(), OTHER_USER);
+        EXPECT_EQ(login.pwd(), "other-password");
+        EXPECT_EQ(gameData().getUserId(), OTHER_USER);
+        EXPECT_EQ(gameData().getUserName(), "Ada");
+        EXPECT_TRUE(gameData().getIsBindWeiXin());
+        EXPECT_THAT(heard(MSG_HTTP_SUCCESS), ElementsAre(proto::BIND_USER, proto::LOGIN));
+        EXPECT_THAT(heard(MSG_SHOW_TIP), ElementsAre(TIP_BIND_DONE));
+        EXPECT_EQ(client().getTempBindData().wx_userid(), OTHER_USER);
+        EXPECT_EQ(client().getTempDownloadData().ByteSizeLong(), 0U);
+        EXPECT_EQ(progress(), before);
+    }
 }
 
 TEST_F(CloudSaveTest, WithTheRealServerProgressAndPurchasesReachASecondDevice)

@@ -115,9 +115,6 @@ Ht2pHp::Outcome Ht2pHp::onRegisterReply(std::string_view body)
     }
     if (!isUsableAccount(header.userid(), reply.pwd()))
         return Outcome::Failure;
-    // The copy comes first: with the account but without its progress, the next upload would destroy it.
-    if (reply.has_data() && !(readDownloadData(reply.data()) && doSaveDownloadData()))
-        return Outcome::Failure;
 
     isError(header);
     takeSession(reply);
@@ -127,6 +124,10 @@ Ht2pHp::Outcome Ht2pHp::onRegisterReply(std::string_view body)
         reLogin();
     else
         setLoginOk(true);
+    // The server has made the account whatever the copy holds, so a copy that cannot be read or restored
+    // only leaves this device's progress as it is.
+    if (reply.has_data() && readDownloadData(reply.data()))
+        doSaveDownloadData();
     return Outcome::Success;
 }
 
@@ -185,14 +186,15 @@ Ht2pHp::Outcome Ht2pHp::onBindReply(std::string_view body)
 Ht2pHp::Outcome Ht2pHp::onAccountConflict(const proto::BindResponseProto& reply)
 {
     m_state->bindReply.Clear();
-    if (!isUsableAccount(reply.wx_userid(), reply.wx_pwd()) ||
-        (reply.has_data() && !readDownloadData(reply.data())))
+    m_state->downloadedCopy.Clear();
+    if (!isUsableAccount(reply.wx_userid(), reply.wx_pwd()))
         return Outcome::Failure;
     setTempBindData(reply);
-    if (reply.has_data()) {
+    if (reply.has_data() && readDownloadData(reply.data())) {
         postMessage(MSG_ACCOUNT_FOUND);
         return Outcome::Silent;
     }
+    // Without a copy to choose, the other account is taken at once.
     JniMsg::SendMsg(JNI_MSG_WX_LOGIN);
     announceBound(reply);
     adoptAccount(reply.wx_userid(), reply.wx_pwd());

@@ -145,7 +145,10 @@ void restoreProgress(const Copy& copy)
         player.setBattleAnimId(copy.animbattleid());
     if (copy.has_selectheroid())
         player.setSelectHeroId(copy.selectheroid());
-    player.setSquad(squadOf(copy));
+    // Element k fills slot k; the slots beyond the copy's keep their soldiers.
+    const std::vector<int> squad = squadOf(copy);
+    for (std::size_t slot = 1; slot <= squad.size(); ++slot)
+        player.setSelectSoldierId(static_cast<int>(slot), squad[slot - 1]);
     player.dropUnownedSelection();
 }
 
@@ -167,7 +170,7 @@ void restoreCounters(const Copy& copy)
     if (copy.has_goldnum())
         player.setConsumeNum(CONSUME_GOLD, copy.goldnum(), {MSG_CONSUME_CHANGED, CONSUME_GOLD});
     if (copy.has_vitnum())
-        player.setConsumeNum(CONSUME_VITALITY, copy.vitnum(), {MSG_CONSUME_CHANGED, CONSUME_VITALITY});
+        player.setConsumeNum(CONSUME_VITALITY, copy.vitnum());
 }
 
 HeroDataInfo* heroOf(const proto::sHeroDb& record)
