@@ -126,8 +126,8 @@ Ht2pHp::Outcome Ht2pHp::onRegisterReply(std::string_view body)
         setLoginOk(true);
     // The server has made the account whatever the copy holds, so a copy that cannot be read or restored
     // only leaves this device's progress as it is.
-    if (reply.has_data() && readDownloadData(reply.data()))
-        doSaveDownloadData();
+    if (reply.has_data() && readDownloadData(reply.data()) && !doSaveDownloadData())
+        log::warning(LOG_TAG, "the server's copy of the save could not be restored");
     return Outcome::Success;
 }
 
