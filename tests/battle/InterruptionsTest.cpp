@@ -80,7 +80,7 @@ TEST_F(Interruptions, AnOpeningGiftWithoutAPopupResumes)
     EXPECT_TRUE(battle().isRunning());
 }
 
-TEST_F(Interruptions, AReviveWithAnUnknownResultOnlyEndsThePayment)
+TEST_F(Interruptions, AReviveWithAnUnknownResultIsOfferedAgain)
 {
     enter(6);
     fellHero();
@@ -90,6 +90,25 @@ TEST_F(Interruptions, AReviveWithAnUnknownResultOnlyEndsThePayment)
     EXPECT_EQ(battleState(), PLATFORM_STATE_PAUSED);
     EXPECT_TRUE(messages(MSG_PAY_FAILED).empty());
     EXPECT_TRUE(messages(MSG_PAY_SUCCESS).empty());
+
+    // The battle must not stand still for good: the player can pay again or give up.
+    waitFor("C_Panel_FH");
+    tap("C_Panel_FH/C_Button_Close");
+    step(2);
+    EXPECT_EQ(battleState(), PLATFORM_STATE_LOST);
+}
+
+TEST_F(Interruptions, AReviveStillBeingPaidForIsNotOfferedAgain)
+{
+    enter(6);
+    fellHero();
+    tap("C_Panel_FH/C_Button_Sure");
+    step(3 * 45);
+    EXPECT_FALSE(isShown("C_Panel_FH"));
+    answerPayment();
+    step();
+    EXPECT_TRUE(battle().isRunning());
+    EXPECT_FALSE(isShown("C_Panel_FH"));
 }
 
 TEST_F(Interruptions, AReviveBehindAnotherPaymentIsALoss)

@@ -108,6 +108,7 @@ void Game_UI::logic(float dt)
     }
     updateGoldCount();
     updateReviveOffer(dt);
+    awaitRevivePayment(dt);
 }
 
 bool Game_UI::handleMsg(MsgData* msg)
@@ -118,13 +119,13 @@ bool Game_UI::handleMsg(MsgData* msg)
         if (param == CHARGE_SUPER_SKILL)
             settleSuperSkill(true);
         else if (param == CHARGE_REVIVE)
-            revive();
+            settleRevive(true);
         break;
     case MSG_PAY_FAILED:
         if (param == CHARGE_SUPER_SKILL)
             settleSuperSkill(false);
         else if (param == CHARGE_REVIVE)
-            sendEvent(EVENT_GIVE_UP);
+            settleRevive(false);
         break;
     case MSG_NEXT_TARGET: noteNextTarget(param == PlatformModel::NEXT_TARGET_BOSS); break;
     case MSG_HERO_DOWN: offerRevive(); break;

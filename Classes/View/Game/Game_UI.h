@@ -3,6 +3,7 @@
 #include "Classes/Control/LayerFactory.h"
 #include "Classes/GameObject/Hero.h"
 
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -96,6 +97,8 @@ private:
     void settleSuperSkill(bool paid);
     void offerRevive();
     void updateReviveOffer(float dt);
+    void awaitRevivePayment(float dt);
+    void settleRevive(bool paid);
     void revive();
     void closePauseDialog();
     bool isPauseDialogUp() const;
@@ -119,6 +122,9 @@ private:
     /// Paid for, and waiting for the battle to run.
     int m_superSkillsOwed = 0;
     float m_reviveSeconds = -1;
+    /// While a revive is being paid for: the seconds since its payment ended without saying paid or
+    /// failed, or -1 while it still runs. Absent when no revive is being paid for.
+    std::optional<float> m_revivePayment;
 
     AnimSprite* m_arrow = nullptr;
     AnimSprite* m_skillFinger = nullptr;

@@ -1,4 +1,5 @@
 #include "Classes/Core/Utils/HttpHelper/Ht2pHp.h"
+#include "Classes/Core/Utils/KDJniHelper/KDJH.h"
 #include "Classes/Core/Utils/Tools.h"
 #include "Classes/Model/GameData.h"
 #include "Classes/Model/PlatformModel.h"
@@ -18,6 +19,9 @@ constexpr float SUPER_SKILL_TIMER_SCALE = 1.3f;
 /// The button blinks while a monster is this close to the hero.
 constexpr int DANGER_DISTANCE = 200;
 constexpr float REVIVE_OFFER_SECONDS = 6;
+/// How long a revive's payment may have ended before its result must have come: the result is posted
+/// a frame after the payment ends.
+constexpr float REVIVE_RESULT_SECONDS = 0.5f;
 
 void sweepMonstersAway()
 {
@@ -101,6 +105,8 @@ void Game_UI::initReviveOffer()
     const auto bindAnswer = [this](std::string_view button, eGameEventType event) {
         bindTouchEventListener({"C_Panel_FH", button}, [this, event] {
             closeReviveOffer();
+            if (event == EVENT_BUY_REVIVE)
+                m_revivePayment = -1.0f;
             sendEvent(event);
         });
     };
@@ -137,6 +143,28 @@ void Game_UI::updateReviveOffer(float dt)
         closeReviveOffer();
         sendEvent(EVENT_GIVE_UP);
     }
+}
+
+// A payment that ends neither paid nor failed says nothing more, and the battle would stand still for
+// good: the offer comes back, so that the player can pay again or give up.
+void Game_UI::awaitRevivePayment(float dt)
+{
+    if (!m_revivePayment || KDJH::getInstance()->getIsCharging())
+        return;
+    *m_revivePayment = std::max(*m_revivePayment, 0.0f) + dt;
+    if (*m_revivePayment < REVIVE_RESULT_SECONDS)
+        return;
+    m_revivePayment.reset();
+    offerRevive();
+}
+
+void Game_UI::settleRevive(bool paid)
+{
+    m_revivePayment.reset();
+    if (paid)
+        revive();
+    else
+        sendEvent(EVENT_GIVE_UP);
 }
 
 void Game_UI::revive()
