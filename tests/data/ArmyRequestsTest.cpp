@@ -150,17 +150,27 @@ TEST_F(PlayerTest, EquipmentAdvancesWithMaterialsAndGold)
     EXPECT_THAT(allItems(), ElementsAre(ItemStack{102, 1}));
 }
 
-TEST_F(PlayerTest, AnAdvanceWithoutItsMaterialsWasBoughtWithMoney)
+TEST_F(PlayerTest, OnlyAPaidAdvanceGoesWithoutItsMaterials)
 {
     addItem(101, 2);
     setGold(50);
     levelUpEquipment(1, 1);
+    messages();
     analytics();
+    // A material short and nothing paid: refused, and nothing is taken.
     levelUpEquipment(1, 1);
+    EXPECT_EQ(heroInfo(1)->getEquipLv1(), 2);
+    EXPECT_THAT(messages(), IsEmpty());
+    EXPECT_THAT(analytics(), IsEmpty());
+
+    grantEquipmentLevel(1, 1);
     EXPECT_EQ(heroInfo(1)->getEquipLv1(), 3);
     EXPECT_EQ(m_player.getGold(), 40);
     EXPECT_EQ(itemCount(101), 2);
     EXPECT_THAT(analytics(), ElementsAre(testing::StartsWith(R"(TDCCItem::onPurchase["装备升级",1,4)")));
+    // A payment is for an advance, never for a plain level.
+    grantEquipmentLevel(1, 1);
+    EXPECT_EQ(heroInfo(1)->getEquipLv1(), 3);
 }
 
 TEST_F(PlayerTest, SoldiersUnlockInOrder)
@@ -178,6 +188,21 @@ TEST_F(PlayerTest, SoldiersUnlockInOrder)
     EXPECT_EQ(itemCount(ITEM_SOLDIER_CHIP), 30);
     EXPECT_TRUE(ownsSoldier(2) && ownsSoldier(4));
     EXPECT_FALSE(ownsSoldier(3) || ownsSoldier(5));
+}
+
+TEST_F(PlayerTest, AnUnlockTakesTheChipsOrDoesNothing)
+{
+    addItem(ITEM_SOLDIER_CHIP, 19);
+    messages();
+    unlockSoldier(2);
+    EXPECT_FALSE(ownsSoldier(2));
+    EXPECT_EQ(itemCount(ITEM_SOLDIER_CHIP), 19);
+    EXPECT_THAT(messages(), IsEmpty());
+
+    addItem(ITEM_SOLDIER_CHIP, 1);
+    unlockSoldier(2);
+    EXPECT_TRUE(ownsSoldier(2));
+    EXPECT_EQ(itemCount(ITEM_SOLDIER_CHIP), 0);
 }
 
 TEST_F(PlayerTest, SoldiersLevelUpForGold)

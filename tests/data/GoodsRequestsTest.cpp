@@ -46,9 +46,28 @@ TEST_F(PlayerTest, ItemsAreCountedListedUsedAndSold)
     EXPECT_FALSE(useItem(101, 1));
     sellItem(101, 3);
     EXPECT_EQ(m_player.getGold(), 60);
-    m_player.sendDataRequest(REQ_ITEM_USE, make<ChangeItemDataReq>(3, 5));
+    m_player.sendDataRequest(REQ_ITEM_USE, make<ChangeItemDataReq>(3, 2));
     addItem(1001, INT_MIN);
     EXPECT_EQ(textOf(REQ_ITEM_LIST_ALL), "");
+}
+
+TEST_F(PlayerTest, OnlyWhatIsOwnedCanBeUsedOrSold)
+{
+    addItem(101, 3);
+    setGold(5000);
+    messages();
+    for (const int count : {4, 10, -1, -20, INT_MIN}) {
+        SCOPED_TRACE(count);
+        EXPECT_FALSE(useItem(101, count));
+        sellItem(101, count);
+    }
+    EXPECT_EQ(itemCount(101), 3);
+    EXPECT_EQ(m_player.getGold(), 5000);
+    EXPECT_THAT(messages(), IsEmpty());
+
+    sellItem(101, 3);
+    EXPECT_EQ(itemCount(101), 0);
+    EXPECT_EQ(m_player.getGold(), 5060);
 }
 
 TEST_F(PlayerTest, GoldAndVitalityGoToTheirCounters)
@@ -69,11 +88,14 @@ TEST_F(PlayerTest, TheShopSellsAndAPaidRefreshGrantsWhatIsLeft)
     buyStoreSlot(2);
     EXPECT_THAT(messages(), ElementsAre(tip(TIP_NO_GOLD)));
 
-    setGold(650);
+    setGold(950);
     buyStoreSlot(2);
     buyStoreSlot(5);
     EXPECT_EQ(messages().back(), message(MSG_STORE_BOUGHT));
-    EXPECT_EQ(m_player.getGold(), 50);
+    // A slot is sold once.
+    buyStoreSlot(2);
+    EXPECT_THAT(messages(), IsEmpty());
+    EXPECT_EQ(m_player.getGold(), 350);
     EXPECT_THAT(textOf(REQ_STORE_SLOTS), testing::EndsWith(",0,1,0,0,1,0"));
     const auto slots = storeSlots();
     EXPECT_THAT(allItems(), UnorderedElementsAre(ItemStack{100 + slots[1].groupId, 2},

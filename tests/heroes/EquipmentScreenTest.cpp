@@ -99,6 +99,18 @@ TEST_F(EquipmentScreen, ThePiecePaidForIsAdvancedFreeWhateverThePlayerDoes)
     EXPECT_THAT(levels(), ElementsAre(25, 25, 1, 1));
 }
 
+TEST_F(EquipmentScreen, APaymentWithoutItsReceiptAdvancesAsPaid)
+{
+    openWith({24, 1, 1, 1});
+    const int material = sweepMaterials(1);
+    set("gold", 1000);
+    run("message {} {}", int(MSG_PAY_SUCCESS), int(CHARGE_EQUIP_ADVANCE_1));
+    step(2);
+    EXPECT_THAT(levels(), ElementsAre(25, 1, 1, 1));
+    EXPECT_EQ(player("gold"), 1000);
+    EXPECT_GT(requests::itemCount(material), 0);
+}
+
 TEST_F(EquipmentScreen, MaterialsThatHaveGoneBuyNothing)
 {
     openWith({24, 1, 1, 1});

@@ -255,8 +255,10 @@ void HeroData::levelUpEquipment(const EquipLvUpReq& request)
         return;
 
     const bool advances = level == tier->getLevel();
-    // Without the materials, the caller has bought the advance with money.
-    const bool bought = request.getPaid() || (advances && !hasMaterials(*tier));
+    // Only an advance can be bought with money; one that is not paid for needs its materials.
+    const bool bought = request.getPaid();
+    if (bought ? !advances : advances && !hasMaterials(*tier))
+        return;
     const int price = bought ? 0 : gold->getEuqip();
     if (!canAfford(price))
         return;

@@ -52,10 +52,14 @@ void ItemData::add(int itemId, int count)
 
 bool ItemData::use(int itemId, int count)
 {
+    // Only what is owned can go: a negative count would add, and too large a one would take what is not
+    // there.
     const std::optional<Row> row = findRow(itemId);
-    if (row && count != 0)
-        store(itemId, saturate(std::int64_t{(*row)[COUNT]} - count));
-    return row.has_value();
+    if (!row || count < 0 || count > (*row)[COUNT])
+        return false;
+    if (count != 0)
+        store(itemId, (*row)[COUNT] - count);
+    return true;
 }
 
 void ItemData::sell(int itemId, int count)

@@ -57,7 +57,8 @@ void SoldierData::unlock(int soldierId)
     const auto* soldier = XMLReader::row<XmlInfo_SoldierInfo>(soldierId);
     if (!soldier || owns(soldierId))
         return;
-    requests::useItem(ITEM_SOLDIER_CHIP, soldier->getOpen());
+    if (soldier->getOpen() > 0 && !requests::useItem(ITEM_SOLDIER_CHIP, soldier->getOpen()))
+        return;
     add(soldierId);
 }
 

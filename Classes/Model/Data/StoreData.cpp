@@ -117,7 +117,8 @@ void StoreData::buy(int slot)
     if (!log::check(slot >= 1 && slot <= STORE_SLOTS) || shop.empty())
         return;
     const XmlInfo_ItemGroup* offer = offerIn(shop, slot);
-    if (!offer || !canAfford(offer->getShopGold()))
+    const bool sold = Tools::toInt(shop[SOLD_1 + slot - 1]) == 1;
+    if (!offer || sold || !canAfford(offer->getShopGold()))
         return;
     pay(offer->getShopGold(), "小商店购买道具");
     update(Tools::toInt(shop[ID_1]), {{fmt::format("Sell{}", slot), 1}});

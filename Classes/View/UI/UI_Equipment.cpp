@@ -106,8 +106,9 @@ bool UI_Equipment::handleMsg(MsgData* msg)
     switch (msg->getType()) {
     case MSG_PAY_SUCCESS:
         // A purchase that was made here comes with a receipt, which has advanced the piece already.
-        if (!msg->getObj() && param >= CHARGE_EQUIP_ADVANCE_1 && param <= CHARGE_EQUIP_ADVANCE_4)
-            doLvUp();
+        if (!msg->getObj() && param >= CHARGE_EQUIP_ADVANCE_1 && param <= CHARGE_EQUIP_ADVANCE_4 && m_hero &&
+            m_slot != 0)
+            requests::grantEquipmentLevel(m_hero->getHeroId(), m_slot);
         return true;
     case MSG_EQUIP_LEVEL_UP:
     case MSG_HERO_ADDED: reloadHeroes(); return true;
