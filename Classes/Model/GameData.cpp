@@ -82,6 +82,13 @@ bool GameData::sendDataRequest(eDataReqId id, Ref* in, Ref** out)
                        [&](const auto& table) { return table->doDataRequest(m_gameType, id, in, out); });
 }
 
+bool GameData::saveCountersNow()
+{
+    if (m_gameType != GAME_TYPE_NONE || !countersUnsaved())
+        return true;
+    return realFlushData();
+}
+
 void GameData::loadTables()
 {
     for (const std::unique_ptr<IData>& table : m_tables)

@@ -37,6 +37,10 @@ public:
     /// knows. An answer is autoreleased, and `out` is left alone when there is none. A request changes all
     /// that it should or nothing. During a battle, reads are answered from memory.
     bool sendDataRequest(eDataReqId id, Ref* in = nullptr, Ref** out = nullptr);
+    /// Writes the record now when gold or vitality have changed since the last write, so that what a request
+    /// took or gave reaches the disk with the database's change. A battle leaves it to the deferred write,
+    /// and to the one write of its results. False only when the write failed.
+    bool saveCountersNow();
     /// Puts the first hero, the first soldier and the blank shop into their tables where those are empty.
     void insertDefaultRows();
     /// Replaces a selected hero and drops squad members that the player does not own.

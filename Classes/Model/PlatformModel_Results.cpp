@@ -1,5 +1,6 @@
 #include "Classes/Control/MissionNames.h"
 #include "Classes/Core/Utils/MsgHelper.h"
+#include "Classes/Core/Utils/SqliteHelper/SqliteHelper.h"
 #include "Classes/Core/Utils/Tools.h"
 #include "Classes/Core/Utils/XMLReader.h"
 #include "Classes/Model/GameData.h"
@@ -151,11 +152,15 @@ void PlatformModel::handleGameFailed()
     MonsterPool::getInstance()->setAllObjWait();
     SoldierPool::getInstance()->setAllObjWait();
     DropGoldPool::getInstance()->addAllGold();
+    // The refund is the result, and is written as a win's are.
+    gameData().realFlushData();
 }
 
 void PlatformModel::grantWin()
 {
     GameData& player = gameData();
+    // The results are one change of the database and then one write of the record, in that order.
+    SqliteHelper::Transaction transaction;
     if (m_keepsRecord)
         requests::recordBattle(player.getCurStageId(), static_cast<int>(m_stars),
                                isEndless() ? m_buildingsSeen : 0);
@@ -177,8 +182,8 @@ void PlatformModel::grantWin()
     for (std::size_t i = 0; i < m_wonItemIds.size(); ++i)
         requests::addItem(m_wonItemIds[i], m_wonItemCounts[i]);
     advanceTasks();
-    // Experience alone asks for no write, and it may be all that the endless mode gave.
-    player.flushData();
+    transaction.commit();
+    player.realFlushData();
 }
 
 } // namespace ZQ_Game

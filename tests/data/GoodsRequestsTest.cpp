@@ -4,6 +4,7 @@
 #include "tests/data/PlayerFixture.h"
 
 #include <climits>
+#include <filesystem>
 #include <set>
 
 namespace ZQ_Game {
@@ -68,6 +69,49 @@ TEST_F(PlayerTest, OnlyWhatIsOwnedCanBeUsedOrSold)
     sellItem(101, 3);
     EXPECT_EQ(itemCount(101), 0);
     EXPECT_EQ(m_player.getGold(), 5060);
+}
+
+TEST_F(PlayerTest, WhatARequestTakesAndGivesIsOnDiskWhenItReturns)
+{
+    addItem(101, 9);
+    setGold(5000);
+    m_player.realFlushData();
+    const auto goldOnDisk = [&] { return recordOnDisk().getCounter(CONSUME_GOLD); };
+
+    sellItem(101, 3);
+    EXPECT_EQ(goldOnDisk(), 5060);
+    refreshStore(START_TIME, false);
+    buyStoreSlot(1);
+    EXPECT_EQ(goldOnDisk(), 4760);
+    advanceTask(101, 10);
+    claimTask(101);
+    EXPECT_EQ(goldOnDisk(), 4860);
+    m_player.setCurPlayerLv(8);
+    levelUpSoldier(1);
+    EXPECT_EQ(goldOnDisk(), 4760);
+
+    // A battle leaves it to the deferred write.
+    m_player.InitGameStart(GAME_TYPE_NORMAL, 1);
+    sellItem(101, 1);
+    EXPECT_EQ(goldOnDisk(), 4760);
+    m_player.setCurGameType(GAME_TYPE_NONE);
+}
+
+TEST_F(PlayerTest, APriceThatCannotBeWrittenIsNotTaken)
+{
+    setGold(1000);
+    refreshStore(START_TIME, false);
+    messages();
+    const std::string slots = textOf(REQ_STORE_SLOTS);
+    // A folder in the record's place: no write can succeed.
+    const std::filesystem::path record = std::filesystem::path(m_dir.path()) / RECORD;
+    std::filesystem::remove(record);
+    std::filesystem::create_directory(record);
+    buyStoreSlot(1);
+    EXPECT_EQ(m_player.getGold(), 1000);
+    EXPECT_EQ(textOf(REQ_STORE_SLOTS), slots);
+    EXPECT_THAT(allItems(), IsEmpty());
+    EXPECT_THAT(messages(), IsEmpty());
 }
 
 TEST_F(PlayerTest, GoldAndVitalityGoToTheirCounters)

@@ -85,8 +85,12 @@ TEST_P(InterruptedWriteTest, APurchaseLeavesEachFileOldOrNew)
         }
         outcomes.emplace(bought, recordOnDisk().getCounter(CONSUME_GOLD));
     }
-    // All three show that faults struck in both files. Gold never goes without the goods.
-    EXPECT_THAT(outcomes, ElementsAre(std::pair(false, 1000), std::pair(true, 700), std::pair(true, 1000)));
+    // Faults struck in both files, and the goods never go without their price: the price is written first.
+    // Only when the database fails after it and the refund cannot be written either is it paid for nothing.
+    std::set<std::pair<bool, int>> expected{{false, 1000}, {true, 700}};
+    if (GetParam() != Kind::FailOnce)
+        expected.emplace(false, 700);
+    EXPECT_EQ(outcomes, expected);
 }
 
 TEST_P(InterruptedWriteTest, AFirstStartCanBeRepeated)

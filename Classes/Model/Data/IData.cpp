@@ -7,6 +7,8 @@
 #include "Classes/Model/GameData.h"
 #include "platform/services/Analytics.h"
 
+#include <algorithm>
+
 namespace ZQ_Game {
 namespace {
 
@@ -32,10 +34,15 @@ bool IData::doDataRequest(eGameType type, eDataReqId id, Ref* in, Ref** out)
     if (type == GAME_TYPE_NONE)
         m_loadedRevision.reset();
 
+    const bool outermost = !database().inTransaction();
     SqliteHelper::Transaction transaction;
     const bool handled = handleDataRequest(id, in, out);
     if (!transaction.commit() && handled && answersWithSuccess(id))
         answer(out, Integer::create(0));
+    // What it gave from the counters goes to the disk now, after the database's part: a kill in between
+    // loses a gain, and never gives one without its price.
+    if (outermost)
+        gameData().saveCountersNow();
     return handled;
 }
 
@@ -147,8 +154,26 @@ bool IData::canAfford(int gold)
 
 void IData::pay(int gold, const char* purchase, std::optional<int> reportedPrice)
 {
+    // The price reaches the disk before the goods do, and comes back if they cannot be stored.
+    const auto take = [](int amount) {
+        GameData& player = gameData();
+        player.setConsumeNum(CONSUME_GOLD, std::max(0, saturatingAdd(player.getGold(), -amount)));
+    };
+    database().beforeCommit(
+        [=] {
+            take(gold);
+            if (gameData().saveCountersNow())
+                return true;
+            take(-gold);
+            return false;
+        },
+        [=] {
+            take(-gold);
+            gameData().saveCountersNow();
+        });
     afterCommit([=] {
-        gameData().addConsume(CONSUME_GOLD, saturate(-std::int64_t{gold}));
+        if (gold != 0)
+            postMessage(MSG_CONSUME_CHANGED, CONSUME_GOLD);
         platform::TDCCItem::onPurchase(purchase, 1, reportedPrice.value_or(gold));
     });
 }

@@ -56,6 +56,7 @@ void BaseDataSave::loadRecord()
     const std::optional<SaveRecord> loaded = SaveRecord::decode(files::readIfPresent(m_path).value_or(""));
     if (loaded && !isFromAnotherDevice(*loaded, imei)) {
         m_record = *loaded;
+        rememberSavedCounters();
         moveStoredPassword();
         return;
     }
@@ -114,9 +115,26 @@ bool BaseDataSave::realFlushData()
     if (m_path.empty())
         return false;
     const bool written = files::write(m_path, m_record.encode());
-    if (!written)
+    if (written)
+        rememberSavedCounters();
+    else
         flushData();
     return written;
+}
+
+void BaseDataSave::rememberSavedCounters()
+{
+    for (int counter = 1; counter <= record::COUNTER_COUNT; ++counter)
+        m_savedCounters[counter] = m_record.getCounter(counter);
+}
+
+bool BaseDataSave::countersUnsaved() const
+{
+    for (int counter = 1; counter <= record::COUNTER_COUNT; ++counter) {
+        if (m_savedCounters[counter] != m_record.getCounter(counter))
+            return true;
+    }
+    return false;
 }
 
 void BaseDataSave::resetData(int)

@@ -7,6 +7,7 @@
 #include "Classes/Model/PlayerIds.h"
 #include "engine/base/Geometry.h"
 
+#include <array>
 #include <string>
 
 namespace ZQ_Game {
@@ -40,6 +41,8 @@ public:
     /// nothing, so any exit may call it.
     bool realFlushData();
     void resetData(int = 0);
+    /// Whether gold or vitality differ from what the file holds.
+    bool countersUnsaved() const;
 
     // The account.
     std::int64_t getUserId() const { return m_record.get(record::USER_ID); }
@@ -157,11 +160,13 @@ private:
     void askHostFlags();
     void loadRecord();
     void moveStoredPassword();
+    void rememberSavedCounters();
     void measureScreen();
     void applySoundSetting();
 
     std::string m_path;
     int m_flushCountdown = 0;
+    std::array<int, record::COUNTER_COUNT + 1> m_savedCounters{};
     int m_previousDraw = 0;
     int m_currentDraw = 0;
     bool m_drawUnclaimed = false;

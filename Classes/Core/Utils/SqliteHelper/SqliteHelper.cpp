@@ -243,12 +243,27 @@ void SqliteHelper::afterCommit(std::function<void()> effect)
         effect();
 }
 
+bool SqliteHelper::beforeCommit(std::function<bool()> step, std::function<void()> undo)
+{
+    if (m_transactionDepth == 0)
+        return step();
+    m_steps.emplace_back(std::move(step), std::move(undo));
+    return true;
+}
+
 bool SqliteHelper::endTransaction()
 {
     if (--m_transactionDepth > 0)
         return !m_transactionFailed;
 
     bool committed = !std::exchange(m_transactionFailed, false);
+    std::vector<std::function<void()>> undos;
+    for (auto& [step, undo] : std::exchange(m_steps, {})) {
+        if (!committed || !step())
+            committed = false;
+        else
+            undos.push_back(std::move(undo));
+    }
     if (std::exchange(m_transactionBegun, false)) {
         if (committed) {
             m_lastResult = exeDatabaseSql(m_connection.get(), "commit");
@@ -258,8 +273,11 @@ bool SqliteHelper::endTransaction()
         if (!committed && exeDatabaseSql(m_connection.get(), "rollback") != SQLITE_OK)
             close();
     }
-    if (!committed)
+    if (!committed) {
         ++m_revision;
+        for (auto undo = undos.rbegin(); undo != undos.rend(); ++undo)
+            (*undo)();
+    }
 
     // An effect may start a transaction of its own.
     for (const std::function<void()>& effect : std::exchange(m_effects, {})) {

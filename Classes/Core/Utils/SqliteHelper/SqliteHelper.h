@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -65,6 +66,11 @@ public:
 
     /// Runs `effect` once the running transaction has committed, never if it fails; at once outside of one.
     void afterCommit(std::function<void()> effect);
+    /// Runs `step` just before the running transaction commits, when nothing has failed; a step that gives
+    /// false makes it fail. `undo` runs if the transaction fails after its step. Outside of one, only the
+    /// step runs, at once. For a change outside the database that must reach the disk first.
+    bool beforeCommit(std::function<bool()> step, std::function<void()> undo);
+    bool inTransaction() const { return m_transactionDepth > 0; }
 
     /// Opens the connection unless it is open.
     bool checkDatabase();
@@ -104,6 +110,7 @@ private:
     bool m_transactionBegun = false; ///< SQLite is told only at the first write
     bool m_transactionFailed = false;
     std::vector<std::function<void()>> m_effects;
+    std::vector<std::pair<std::function<bool()>, std::function<void()>>> m_steps;
 };
 
 } // namespace ZQ_Game
