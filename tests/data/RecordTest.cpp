@@ -164,6 +164,22 @@ TEST_F(PlayerTest, AnOldShortRecordLoadsAndGivesUpItsPassword)
     EXPECT_EQ(recordOnDisk().getText(record::PASSWORD), "");
 }
 
+TEST_F(PlayerTest, APasswordThatTheStoreRefusesStaysInTheRecord)
+{
+    // A folder where the store would put it.
+    const std::filesystem::path secret = std::filesystem::path(m_dir.path()) / "account-password.secret";
+    std::filesystem::create_directory(secret);
+    m_player.setUserPassword("sesame");
+    EXPECT_EQ(m_player.getUserPassword(), "sesame");
+    EXPECT_EQ(recordOnDisk().getText(record::PASSWORD), "sesame");
+
+    std::filesystem::remove(secret);
+    m_player.init();
+    m_player.realFlushData();
+    EXPECT_EQ(m_player.getUserPassword(), "sesame");
+    EXPECT_EQ(recordOnDisk().getText(record::PASSWORD), "");
+}
+
 TEST_F(PlayerTest, UnfitAccountTextsAreRefused)
 {
     const FaultLog faults;

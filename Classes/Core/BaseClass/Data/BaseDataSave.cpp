@@ -171,8 +171,11 @@ void BaseDataSave::setUserPassword(const std::string& password)
 {
     if (!log::check(!password.empty() && password.size() < record::PASSWORD.size))
         return;
-    log::check(platform::credentials::store(PASSWORD_NAME, password));
-    m_record.setText(record::PASSWORD, "");
+    // Refused, the password stays in the record rather than being lost, as in a record of old.
+    const bool stored = platform::credentials::store(PASSWORD_NAME, password);
+    if (!stored)
+        log::warning(LOG_TAG, "the credential store refused the password; the record keeps it");
+    m_record.setText(record::PASSWORD, stored ? "" : password);
     realFlushData();
 }
 

@@ -48,7 +48,8 @@ public:
     std::int64_t getUserId() const { return m_record.get(record::USER_ID); }
     void setUserId(std::int64_t id, const Notice& notice = {}) { save(record::USER_ID, id, notice); }
     std::string getUserPassword() const;
-    /// 1 to 19 characters. It goes to the credential store, and the record is written.
+    /// 1 to 19 characters. It goes to the credential store, or into the record while the store refuses it,
+    /// and the record is written.
     void setUserPassword(const std::string& password);
     std::string getUserName() const;
     void setUserName(const std::string& name);
