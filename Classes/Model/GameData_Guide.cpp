@@ -17,13 +17,13 @@ struct Opening
 {
     eMsgType message;
     int param;
-    int delayFrames;
+    int delayFrames; ///< 0 is at once
 };
 
 Opening openingOf(eGameGuideID step)
 {
     switch (step) {
-    case GUIDE_ID_10: return {MSG_FEATURE_OPENED, TAG_UI_SUMMON, 1};
+    case GUIDE_ID_10: return {MSG_FEATURE_OPENED, TAG_UI_SUMMON, 0};
     case GUIDE_ID_14: return {MSG_FEATURE_OPENED, TAG_UI_EQUIPMENT, 1};
     case GUIDE_ID_16: return {MSG_FEATURE_OPENED, TAG_UI_STORE, 1};
     case GUIDE_ID_20: return {MSG_FEATURE_OPENED, TAG_UI_BOUNTY, 1};
@@ -79,7 +79,7 @@ bool GameData::triggerGotoStory(GameGuideMask step, bool now)
     postMessage(MSG_BLOCK_TOUCH);
 
     const Opening opening = openingOf(guideIdOf(step));
-    if (now && step == GUIDE_MASK_08)
+    if (opening.delayFrames == 0 || (now && step == GUIDE_MASK_08))
         postMessage(opening.message, opening.param);
     else
         MsgHelper::getInstance()->delayPostNotification(opening.delayFrames, opening.message, opening.param);

@@ -3,6 +3,8 @@
 #include "engine/base/Clock.h"
 #include "tests/data/PlayerFixture.h"
 
+#include <climits>
+
 namespace ZQ_Game {
 namespace {
 
@@ -114,7 +116,7 @@ TEST_F(PlayerTest, HeroFiguresComeFromLevelStarsAndEquipment)
 
 TEST_F(PlayerTest, EachStoryStepOpensWithItsMessageAfterItsDelay)
 {
-    const std::array delays{1, 12, 12, 1, 12, 1, 12, 12, 12, 1, 1, 1, 1, 1, 12, 1, 1, 1, 12, 1, 1};
+    const std::array delays{1, 12, 12, 1, 12, 1, 12, 12, 12, 0, 1, 1, 1, 1, 12, 1, 1, 1, 12, 1, 1};
     const std::map<int, int> features{{10, 1020}, {14, 1012}, {16, 1013}, {20, 1026}, {21, -1}};
     for (int step = 1; step <= 21; ++step) {
         SCOPED_TRACE(step);
@@ -124,12 +126,18 @@ TEST_F(PlayerTest, EachStoryStepOpensWithItsMessageAfterItsDelay)
         if (step >= 3)
             m_player.triggerGotoStory(guideMaskOf(step + 1));
         EXPECT_EQ(m_player.getNowStoryID(), guideMaskOf(step));
-        runFrames(delays[step - 1] - 1);
-        EXPECT_THAT(messages(), ElementsAre(message(MSG_BLOCK_TOUCH)));
-        runFrames(1);
-        EXPECT_THAT(messages(),
-                    ElementsAre(features.contains(step) ? message(MSG_FEATURE_OPENED, features.at(step))
-                                                        : message(MSG_START_STORY, step)));
+        const Message opening = features.contains(step) ? message(MSG_FEATURE_OPENED, features.at(step))
+                                                        : message(MSG_START_STORY, step);
+        const int delay = delays[step - 1];
+        runFrames(std::max(0, delay - 1));
+        std::vector<Message> expected{message(MSG_BLOCK_TOUCH)};
+        if (delay == 0)
+            expected.push_back(opening);
+        EXPECT_EQ(messages(), expected);
+        if (delay > 0) {
+            runFrames(1);
+            EXPECT_EQ(messages(), std::vector{opening});
+        }
         m_player.setGuidedByMask(guideMaskOf(step));
         EXPECT_FALSE(m_player.triggerGotoStory(guideMaskOf(step)));
     }

@@ -27,6 +27,9 @@ void UI_Main::onInitFinish()
     triggerStoriesAtBuild();
 
     const GameData& player = gameData();
+    // The summons' notice is posted at once, before this screen listens.
+    if (player.getIntoStory() && player.getNowStoryID() == GUIDE_MASK_10)
+        showNotice(TAG_UI_SUMMON);
     setWidgetVisible("C_Button_NewPlayer",
                      player.getNotPassLevelId() > NEWBIE_BUTTON_SHOWN_AFTER && !player.getIsBuyNewbieGift());
     setWidgetVisible("C_Button_Recharge", false);
