@@ -60,6 +60,8 @@ public:
     int getHeroLvUpExp(int level) const;
     /// A `paid` of 0 stands for what the player has paid.
     int getPlayerVipLv(int* nextCost = nullptr, int paid = 0) const;
+    /// A won stage's gold with the bonus of the player's VIP level, exactly: a share in whole percent.
+    int getVipBattleGold(int dropGold) const;
 
     // Vitality.
     /// 0 for an unknown stage.

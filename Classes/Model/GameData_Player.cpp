@@ -57,6 +57,13 @@ int GameData::getPlayerVipLv(int* nextCost, int paid) const
     return level;
 }
 
+int GameData::getVipBattleGold(int dropGold) const
+{
+    const auto* vip = XMLReader::row<XmlInfo_Vip>(getPlayerVipLv());
+    const int percent = 100 + (vip ? vip->getBattleGold() : 0);
+    return percentOf(dropGold, percent);
+}
+
 int GameData::getVitalityCost(int stageId) const
 {
     const auto* stage = XMLReader::row<XmlInfo_BattleInfo>(stageId);

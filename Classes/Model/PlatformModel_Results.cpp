@@ -125,9 +125,7 @@ int PlatformModel::getGoldForWin() const
 {
     if (m_goldBattle || !m_stage)
         return m_collectedGold;
-    const auto* vip = XMLReader::row<XmlInfo_Vip>(gameData().getPlayerVipLv());
-    const float factor = static_cast<float>((vip ? vip->getBattleGold() : 0) + 100) / 100;
-    return static_cast<int>(factor * static_cast<float>(m_stage->getDropGold()));
+    return gameData().getVipBattleGold(m_stage->getDropGold());
 }
 
 void PlatformModel::handleGameWin()

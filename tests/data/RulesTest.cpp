@@ -94,6 +94,19 @@ TEST_F(PlayerTest, TheVipLevelFollowsWhatWasPaid)
     EXPECT_EQ(m_player.getPlayerVipLv(nullptr, 10), 1);
 }
 
+TEST_F(PlayerTest, TheVipBonusOnBattleGoldIsExact)
+{
+    XMLReader::loadFromText<XmlInfo_Vip>(
+        R"(<Row ID="0" Cost="10"/><Row ID="1" Cost="100" BattleGold="5"/><Row ID="2" Cost="1000" BattleGold="20"/>)");
+    // A factor in single precision paid 209 for the second.
+    for (const auto& [paid, dropGold, gold] :
+         {std::tuple(1, 55, 55), {100, 200, 210}, {1000, 55, 66}, {1000, 7, 8}, {100, INT_MAX, INT_MAX}}) {
+        SCOPED_TRACE(dropGold);
+        m_player.setTotalMoney(paid);
+        EXPECT_EQ(m_player.getVipBattleGold(dropGold), gold);
+    }
+}
+
 TEST_F(PlayerTest, HeroFiguresComeFromLevelStarsAndEquipment)
 {
     HeroDataInfo* hero = HeroDataInfo::createNew(1);

@@ -94,9 +94,7 @@ void UI_BattleState::grantSweptItems()
 
 void UI_BattleState::grantSweptGold()
 {
-    const auto* vip = XMLReader::row<XmlInfo_Vip>(gameData().getPlayerVipLv());
-    const float factor = static_cast<float>((vip ? vip->getBattleGold() : 0) + 100) / 100;
-    const int gold = static_cast<int>(factor * static_cast<float>(stage()->getDropGold()));
+    const int gold = gameData().getVipBattleGold(stage()->getDropGold());
     gameData().addConsume(CONSUME_GOLD, gold);
     platform::TDCCVirtualCurrency::onReward(gold, "扫荡获得金币");
     setTextAtlas("C_Panel_SD/C_AtlasLabel_Gold", gold);
