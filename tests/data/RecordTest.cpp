@@ -287,5 +287,16 @@ TEST_F(PlayerTest, TheWheelSpendsPointsAndRollsFromZero)
     EXPECT_EQ(requests::itemCount(3), 9 * wins[2]);
 }
 
+TEST_F(PlayerTest, ASpinsPointsAndPrizeAreOnDiskOnceItIsGranted)
+{
+    XMLReader::loadFromText<XmlInfo_DrawInfo>(R"(<Row ID="7" ItemID="1" Count="10" Weight="1"/>)");
+    m_player.setTotalKillMonsterNum(250);
+    m_player.realFlushData();
+    m_player.calcNextDrawResult();
+    m_player.receiveDrawAward();
+    EXPECT_EQ(recordOnDisk().get(record::KILLS), 150);
+    EXPECT_EQ(recordOnDisk().getCounter(CONSUME_GOLD), 10);
+}
+
 } // namespace
 } // namespace ZQ_Game

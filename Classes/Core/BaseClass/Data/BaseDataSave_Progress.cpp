@@ -84,10 +84,13 @@ void BaseDataSave::receiveDrawAward()
 {
     if (!std::exchange(m_drawUnclaimed, false))
         return;
-    flushData();
+    // The points spent reach the disk before the prize does, and a prize of gold or vitality right after.
+    realFlushData();
     const auto prizes = XMLReader::rows<XmlInfo_DrawInfo>();
     if (m_currentDraw >= 1 && m_currentDraw <= std::ssize(prizes))
         grantItem(prizes[m_currentDraw - 1]->getItemID(), prizes[m_currentDraw - 1]->getCount());
+    if (countersUnsaved())
+        realFlushData();
 }
 
 } // namespace ZQ_Game
