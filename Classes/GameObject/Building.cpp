@@ -52,6 +52,8 @@ void Building::setNewHp(int targetIndex, bool first)
         resetHp(hitPointsOf(targetIndex));
     const int action = getActionId();
     resetHpPos(action >= 0 && action < std::ssize(BAR_HEIGHTS) ? BAR_HEIGHTS[action] : 0);
+    // What burned or slowed the last building does not carry over to the next.
+    dropSkills();
     removeChildByTag(TAG_LASTING_DAMAGE);
     m_destroyed = false;
     setIsDying(false);
@@ -90,8 +92,11 @@ void Building::onDied()
         postMessage(MSG_HIDE_PAUSE);
 }
 
-void Building::onUpdate(float /*dt*/)
+void Building::onUpdate(float dt)
 {
+    // A standing building takes its burns and the like as a monster does, while the battle runs.
+    if (!m_destroyed && !getIsDying() && battle().isRunning())
+        IObject::onUpdate(dt);
     if (!m_destroyed || battle().getIsBuildingDie() || !isVisible())
         return;
     postMessage(MSG_BUILDING_BOOM, NO_PARAM, this);

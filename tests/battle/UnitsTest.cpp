@@ -95,6 +95,51 @@ TEST_F(Units, TheHeroAndTheBuildingStartAtFullStrength)
     EXPECT_EQ(building.getCurHp(), 30);
 }
 
+TEST_F(Units, ABuildingBurnsForTheTimeOfTheBurnButNotWhileThePlayerPauses)
+{
+    enter(6, R"(BuildingID="1" BaseBlood="1000")", NO_WAVES);
+    step(5);
+    Building& building = *battle().getCurBuilding();
+    const float whole = building.getCurHp();
+    tap("C_Button_Pause");
+    building.addSkill(make<PersisitDamage>(45, 2.f));
+    step(100);
+    EXPECT_EQ(building.getCurHp(), whole);
+    tap("C_Button_continue");
+    step(50);
+    EXPECT_FLOAT_EQ(building.getCurHp(), whole - 90);
+}
+
+TEST_F(Units, AFireballBurnsABuildingAfterItsBlow)
+{
+    enter(6, R"(BuildingID="1" BaseBlood="1000")", NO_WAVES);
+    step(5);
+    Building& building = *battle().getCurBuilding();
+    const float whole = building.getCurHp();
+    // The shipped fireball of the first level: a blow of 44, and 44 more over 135 frames.
+    SkillObject* fireball = SkillObjectPool::getInstance()->getSkillObject(105);
+    ASSERT_NE(fireball, nullptr);
+    fireball->setSkillLv(1);
+    fireball->setPosition(building.getLeftEdge() - 60, laneY());
+    battle().addOtherObject(fireball);
+    stepUntil([&] { return building.getCurHp() < whole; });
+    EXPECT_NEAR(building.getCurHp(), whole - 44, 1);
+    step(200);
+    EXPECT_NEAR(building.getCurHp(), whole - 88, 0.01);
+}
+
+TEST_F(Units, ABurnEndsWithItsBuilding)
+{
+    enter(6, R"(BuildingID="1,1" BaseBlood="1000")", NO_WAVES);
+    step(5);
+    battle().getCurBuilding()->addSkill(make<PersisitDamage>(10000, 1.f));
+    step();
+    destroyTarget();
+    step(60);
+    const Building& next = *battle().getCurBuilding();
+    EXPECT_EQ(next.getCurHp(), static_cast<float>(next.getMaxHp()));
+}
+
 TEST_F(Units, AMonsterThatWalksBehindTheSoldiersInTheEndlessModeLeavesTheField)
 {
     enter(STAGE_ENDLESS, "", NO_WAVES);

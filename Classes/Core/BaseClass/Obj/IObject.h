@@ -163,6 +163,8 @@ protected:
     static float tempo();
     /// Takes a frame off a countdown that is running. True, and -1 from then on, when that ends it.
     static bool countDown(float& frames);
+    /// Forgets every status skill and small skill and removes their marks, without running their ends.
+    void dropSkills();
 
 private:
     struct Life
@@ -194,7 +196,6 @@ private:
     bool takeTrigger(eSmallSkillType trigger, int parameter);
     void runSkills();
     void runSmallSkills();
-    void dropSkills();
 
     eGameObjectType m_objType = OBJ_TYPE_NONE;
     int m_objId = 0;
