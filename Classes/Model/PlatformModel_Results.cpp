@@ -74,8 +74,11 @@ void advanceTasks()
     const eGameType type = gameData().getCurGameType();
     const int stage = gameData().getCurStageId();
     requests::advanceTask(taskFor(type), 1);
+    // The achievements of stages and bosses keep the furthest one won; those of bounties and endless runs
+    // count the wins.
+    const bool countsWins = type == GAME_TYPE_BOUNTY || type == GAME_TYPE_ENDLESS;
     if (type != GAME_TYPE_NORMAL || stage <= LAST_NORMAL_STAGE)
-        requests::advanceTask(LAST_DAILY_TASK + taskFor(type), type == GAME_TYPE_BOUNTY ? 1 : stage);
+        requests::advanceTask(LAST_DAILY_TASK + taskFor(type), countsWins ? 1 : stage);
 }
 
 } // namespace

@@ -174,6 +174,23 @@ TEST_F(Model, AWinPaysEachTimeButOpensTheNextStageOnceAndOnlyStarStagesKeepAReco
     EXPECT_EQ(requests::itemCount(12), 3);
 }
 
+TEST_F(Model, EachEndlessWinCountsOnceForTheDayAndForTheAchievement)
+{
+    prepare();
+    // The daily task and the achievement of the endless mode both count the runs that were won.
+    constexpr int dailyTask = 5;
+    constexpr int achievement = LAST_DAILY_TASK + dailyTask;
+    for (int wins = 1; wins <= 3; ++wins) {
+        enter(STAGE_ENDLESS, "", NO_WAVES);
+        ASSERT_TRUE(battle().setAppearBossOrBuildingToNext(DIED_OBJ_BUILDING));
+        run("event {}", int(EVENT_GIVE_UP));
+        EXPECT_EQ(requests::taskInfo(dailyTask)->getConductNum(), wins);
+        EXPECT_EQ(requests::taskInfo(achievement)->getConductNum(), wins);
+        awaitSettlement();
+        leave("C_Button_Close");
+    }
+}
+
 TEST_F(Model, ANewLevelGivesVitalityAndIsAnnouncedOverTheSettlement)
 {
     enter(6);
