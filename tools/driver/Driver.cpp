@@ -7,9 +7,9 @@
 #include "engine/scene/Director.h"
 #include "platform/desktop/GameRun.h"
 #include "tools/driver/Commands.h"
+#include "tools/driver/Seed.h"
 
 #include <cmath>
-#include <cstdlib>
 
 namespace driver {
 namespace {
@@ -33,7 +33,7 @@ Driver::Driver(const Options& options, std::unique_ptr<platform::GameRun> run)
 {
     clock::script(options.time);
     m_hasLaunched = m_run->launch(m_host);
-    srand48(options.seed);
+    seedGenerator(options.seed);
     settle();
 }
 
