@@ -1,5 +1,6 @@
-#include "Classes/Core/Utils/Tools.h"
 #include "tools/driver/Seed.h"
+
+#include "Classes/Core/Utils/Tools.h"
 
 #include <gmock/gmock.h>
 

@@ -92,6 +92,8 @@ private:
     bool useStageDetail(const Sight& sight);
     bool useBounty(const Sight& sight);
     bool useSquad(const Sight& sight);
+    /// After losses in a row, puts that reserve soldier in place of one of the squad. False when it does not.
+    bool changeSquad(const Sight& sight, const SeenWidget* reserve);
     void fight(const Sight& sight);
     void walk(const Sight& sight, const SeenBattle& battle);
     bool summon(const Sight& sight, const SeenBattle& battle);
@@ -126,6 +128,9 @@ private:
     std::vector<std::string> m_plan;
     std::int64_t m_planStep = 0;
     int m_squadTaps = 0;
+    /// The count of losses when it last changed the squad, and whether it has chosen the soldier to come in.
+    int m_squadChangedAtLoss = 0;
+    bool m_squadChangeChosen = false;
     /// The walking button that it holds, if any: +1 forward, -1 back.
     int m_walking = 0;
     float m_heroFullHp = 0;

@@ -10,7 +10,43 @@ namespace {
 constexpr std::string_view ENDLESS_TITLE = "Forever_Img_Title.png";
 /// How long it lets the clock run on when the stage asks for more vitality than it has.
 constexpr int VITALITY_WAIT_SECONDS = 1800;
+constexpr std::string_view SQUAD = "UI_BattleInfo";
+/// After this many losses in a row, it tries another soldier in the squad before each battle.
+constexpr int LOSSES_BEFORE_A_CHANGE = 2;
+constexpr int SQUAD_SLOTS = 4;
+
+const SeenWidget* firstReserve(const Sight& sight)
+{
+    for (const SeenWidget& widget : sight.widgets()) {
+        if (widget.layer == SQUAD && widget.tappable && widget.name().starts_with("Button_Reserve"))
+            return &widget;
+    }
+    return nullptr;
+}
+
 } // namespace
+
+bool ScriptedPlayer::changeSquad(const Sight& sight, const SeenWidget* reserve)
+{
+    // One change for each loss, taking turns from the last slot: a soldier that joined after the squad
+    // was full gets its chance.
+    if (m_lossesInARow < LOSSES_BEFORE_A_CHANGE || m_squadChangedAtLoss == m_record.losses)
+        return false;
+    if (!m_squadChangeChosen) {
+        if (!reserve) {
+            m_squadChangedAtLoss = m_record.losses;
+            return false;
+        }
+        m_squadChangeChosen = true;
+        return tap(*reserve), true;
+    }
+    m_squadChangeChosen = false;
+    m_squadChangedAtLoss = m_record.losses;
+    const int slot = SQUAD_SLOTS - (m_lossesInARow - LOSSES_BEFORE_A_CHANGE) % SQUAD_SLOTS;
+    if (const SeenWidget* leaving = sight.find(SQUAD, fmt::format("Image_Stage/C_Button_Solider{}", slot)))
+        return tap(*leaving), true;
+    return false;
+}
 
 bool ScriptedPlayer::useBounty(const Sight& sight)
 {
@@ -75,18 +111,16 @@ void ScriptedPlayer::waitFor(int seconds)
 
 bool ScriptedPlayer::useSquad(const Sight& sight)
 {
-    constexpr std::string_view SQUAD = "UI_BattleInfo";
     const bool hasRoom =
         sight.find(SQUAD, "C_Image_Gray1", false) || sight.find(SQUAD, "C_Image_Gray2", false) ||
         sight.find(SQUAD, "C_Image_Gray3", false) || sight.find(SQUAD, "C_Image_Gray4", false);
-    if (hasRoom && m_squadTaps < MAX_SQUAD_TAPS) {
-        for (const SeenWidget& widget : sight.widgets()) {
-            if (widget.layer == SQUAD && widget.tappable && widget.name().starts_with("Button_Reserve")) {
-                ++m_squadTaps;
-                return tap(widget), true;
-            }
-        }
+    const SeenWidget* reserve = firstReserve(sight);
+    if (hasRoom && reserve && m_squadTaps < MAX_SQUAD_TAPS) {
+        ++m_squadTaps;
+        return tap(*reserve), true;
     }
+    if (!hasRoom && changeSquad(sight, reserve))
+        return true;
     m_squadTaps = 0;
     if (const SeenWidget* start = sight.find(SQUAD, "C_Button_Challenge"))
         return tap(*start), true;
