@@ -18,16 +18,6 @@ using engine::Json;
 constexpr std::string_view FILE_NAME = "server.json";
 constexpr std::string_view PICTURES = "pictures";
 
-std::optional<std::string> readFile(const std::filesystem::path& path)
-{
-    std::error_code ignored;
-    if (!is_regular_file(path, ignored))
-        return std::nullopt;
-    std::ostringstream bytes;
-    bytes << std::ifstream(path, std::ios::binary).rdbuf();
-    return bytes.str();
-}
-
 template <class Record>
 void readItems(const Json& json, Record& record)
 {
@@ -97,6 +87,16 @@ Catalogue readCatalogue(const Json& json)
 }
 
 } // namespace
+
+std::optional<std::string> readFile(const std::filesystem::path& path)
+{
+    std::error_code ignored;
+    if (!is_regular_file(path, ignored))
+        return std::nullopt;
+    std::ostringstream bytes;
+    bytes << std::ifstream(path, std::ios::binary).rdbuf();
+    return bytes.str();
+}
 
 void CatalogueFile::createWhenAbsent() const
 {

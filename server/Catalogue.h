@@ -11,6 +11,9 @@
 
 namespace server {
 
+/// Nothing when there is no such regular file.
+std::optional<std::string> readFile(const std::filesystem::path& path);
+
 /// What the operator offers, as "server.json" states it.
 struct Catalogue
 {

@@ -4,6 +4,7 @@
 #include "server/Service.h"
 
 #include <httplib.h>
+#include <netdb.h>
 
 #include <algorithm>
 #include <atomic>
@@ -13,7 +14,7 @@
 namespace server {
 namespace {
 
-enum HttpStatus { OK = 200, BAD_REQUEST = 400, NOT_FOUND = 404, PAYLOAD_TOO_LARGE = 413 };
+enum HttpStatus { OK = 200, BAD_REQUEST = 400, FORBIDDEN = 403, NOT_FOUND = 404, PAYLOAD_TOO_LARGE = 413 };
 
 /// A complete save is a few kilobytes.
 constexpr std::size_t MAX_BODY_SIZE = 1 << 20;
@@ -88,6 +89,7 @@ public:
 private:
     void onPost(const httplib::Request& request, httplib::Response& response,
                 const httplib::ContentReader& reader);
+    void onNotify(const httplib::Request& request, std::string_view body, httplib::Response& response);
     void onPicture(const httplib::Request& request, httplib::Response& response) const;
 
     Service m_service;
@@ -152,12 +154,25 @@ void GameServer::Listener::onPost(const httplib::Request& request, httplib::Resp
     if (!body)
         return;
     if (request.path == fmt::format("/{}", Service::NOTIFY_PATH)) {
-        response.status = m_service.notifyPaid(*body) ? OK : NOT_FOUND;
+        onNotify(request, *body, response);
         return;
     }
     const auto reply = m_service.answer({*body, request.get_param_value("checksum"), baseUrlOf(request)});
     response.status = reply ? OK : BAD_REQUEST;
     response.set_content(reply ? *reply : replyToNonsense(), proto::CONTENT_TYPE);
+}
+
+void GameServer::Listener::onNotify(const httplib::Request& request, std::string_view body,
+                                    httplib::Response& response)
+{
+    const std::string order = request.get_param_value("order");
+    const std::string amount = request.get_param_value("amount");
+    const std::string signature = request.get_param_value("signature");
+    switch (m_service.notifyPaid({body, order, amount, signature})) {
+    case Service::NotifyResult::Paid: response.status = OK; break;
+    case Service::NotifyResult::Unsigned: response.status = FORBIDDEN; break;
+    case Service::NotifyResult::Unknown: response.status = NOT_FOUND; break;
+    }
 }
 
 void GameServer::Listener::onPicture(const httplib::Request& request, httplib::Response& response) const
@@ -170,8 +185,36 @@ void GameServer::Listener::onPicture(const httplib::Request& request, httplib::R
         response.status = NOT_FOUND;
 }
 
+bool isLoopback(const std::string& host)
+{
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_flags = AI_PASSIVE | (host == "localhost" ? 0 : AI_NUMERICHOST);
+    addrinfo* found = nullptr;
+    if (getaddrinfo(host.c_str(), nullptr, &hints, &found) != 0)
+        return false;
+    bool loopback = found != nullptr;
+    for (const addrinfo* address = found; address; address = address->ai_next) {
+        if (address->ai_family == AF_INET) {
+            const auto* ipv4 = reinterpret_cast<const sockaddr_in*>(address->ai_addr);
+            loopback = loopback && (ntohl(ipv4->sin_addr.s_addr) >> 24) == IN_LOOPBACKNET;
+        } else {
+            const in6_addr& ipv6 = reinterpret_cast<const sockaddr_in6*>(address->ai_addr)->sin6_addr;
+            const bool mappedLoopback = IN6_IS_ADDR_V4MAPPED(&ipv6) && ipv6.s6_addr[12] == IN_LOOPBACKNET;
+            loopback = loopback && (IN6_IS_ADDR_LOOPBACK(&ipv6) || mappedLoopback);
+        }
+    }
+    freeaddrinfo(found);
+    return loopback;
+}
+
 std::unique_ptr<GameServer> GameServer::start(const Options& options)
 {
+    if (options.sandbox && !isLoopback(options.host)) {
+        engine::log::error(LOG_TAG, "a sandbox listens only on loopback, not on {}", options.host);
+        return nullptr;
+    }
     auto listener = std::make_unique<Listener>(options);
     const std::optional<int> port = listener->start(options.host, options.port);
     if (!port)

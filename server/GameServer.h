@@ -15,21 +15,28 @@ struct Options
     std::string host = "127.0.0.1";
     /// 0 takes any free port.
     int port = 0;
-    /// Accepts stand-ins for WeChat and SMS codes, which are otherwise refused.
+    /// Accepts stand-ins for WeChat and SMS codes, which are otherwise refused, and payments that no
+    /// provider signed. Only on a loopback address.
     bool sandbox = false;
     /// Unix seconds, asked from the server's threads. The engine's clock when empty.
     std::function<std::int64_t()> clock = {};
 };
 
+/// True for an address of this machine's loopback, or "localhost" when it resolves to nothing else. Names
+/// are not looked up otherwise.
+bool isLoopback(const std::string& host);
+
 /// The game server on threads of its own, for a program to embed or to run alone. It listens from
 /// start() until it is destroyed.
 ///
-/// A payment provider, or a host standing in for one, reports a payment by posting the order's callback
-/// info, as the whole body, to the order's notify URL.
+/// A payment provider reports a payment by posting the order's callback info, as the whole body, to the
+/// order's notify URL, signed with the secret in "payment.key". In a sandbox, a host standing in for a
+/// provider posts the callback info alone.
 class GameServer
 {
 public:
-    /// Null, with the reason logged, when the directory or the address cannot be used.
+    /// Null, with the reason logged, when the directory or the address cannot be used, or when a sandbox
+    /// would be reached from outside this machine.
     static std::unique_ptr<GameServer> start(const Options& options);
     /// As the game embeds it: a sandbox on a free loopback port.
     static std::unique_ptr<GameServer> startEmbedded(const std::filesystem::path& dataDirectory);

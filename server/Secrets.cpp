@@ -40,6 +40,16 @@ std::string hashOf(std::string_view secret)
     return proto::toHex(digest);
 }
 
+std::string signatureOf(std::string_view key, std::string_view message)
+{
+    const mbedtls_md_info_t* sha256 = mbedtls_md_info_from_type(MBEDTLS_MD_SHA256);
+    std::string digest(mbedtls_md_get_size(sha256), '\0');
+    mbedtls_md_hmac(sha256, reinterpret_cast<const unsigned char*>(key.data()), key.size(),
+                    reinterpret_cast<const unsigned char*>(message.data()), message.size(),
+                    reinterpret_cast<unsigned char*>(digest.data()));
+    return proto::toHex(digest);
+}
+
 bool equalSecrets(std::string_view left, std::string_view right)
 {
     if (left.size() != right.size())

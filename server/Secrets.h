@@ -13,6 +13,9 @@ std::optional<std::string> randomText(std::size_t length);
 /// so a salt or a slow hash would add nothing.
 std::string hashOf(std::string_view secret);
 
+/// HMAC-SHA256 of the message under the key, as lowercase hexadecimal text.
+std::string signatureOf(std::string_view key, std::string_view message);
+
 /// Takes as long for a near miss as for any other.
 bool equalSecrets(std::string_view left, std::string_view right);
 

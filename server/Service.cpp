@@ -40,6 +40,9 @@ bool Service::open()
     }
     m_catalogue.createWhenAbsent();
     m_catalogue.read();
+    if (!m_options.sandbox && !readFile(m_options.dataDirectory / PAYMENT_SECRET_FILE))
+        engine::log::warning(LOG_TAG, "no {} in {}: no order can be paid", PAYMENT_SECRET_FILE,
+                             m_options.dataDirectory.string());
     return m_database.open(m_options.dataDirectory / "server.db");
 }
 

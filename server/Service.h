@@ -23,16 +23,34 @@ public:
         std::string_view baseUrl;
     };
 
+    /// A payment provider's word that an order was paid.
+    struct Notification
+    {
+        std::string_view callbackInfo;
+        /// The order's id and its amount in fen, as decimal text.
+        std::string_view order;
+        std::string_view amount;
+        /// signatureOf(the payment secret, signedText()), empty when unsigned.
+        std::string_view signature;
+
+        std::string signedText() const;
+    };
+
+    enum class NotifyResult { Paid, Unsigned, Unknown };
+
     /// Below the base URL.
     static constexpr std::string_view NOTIFY_PATH = "notify";
+    /// In the data directory: the secret that the payment provider signs with.
+    static constexpr std::string_view PAYMENT_SECRET_FILE = "payment.key";
 
     explicit Service(Options options);
 
     bool open();
     /// The reply message, or nothing when the body is no request at all.
     std::optional<std::string> answer(const Request& request);
-    /// Marks an order paid. False when no open or paid order has that callback info.
-    bool notifyPaid(std::string_view callbackInfo);
+    /// Marks an order paid. Outside the sandbox, only on a valid signature over the callback info, the
+    /// order and its amount; in the sandbox, an unsigned notification needs only the callback info.
+    NotifyResult notifyPaid(const Notification& notification);
     std::optional<std::string> readPicture(std::string_view name) const
     {
         return m_catalogue.readPicture(name);
@@ -84,6 +102,7 @@ private:
     proto::Status onOrder(Call&, const proto::ChargeAsyRequestProto&, proto::ChargeAsyResponseProto&);
     proto::Status onOrderQuery(Call&, const proto::OrderSynRequestProto&, proto::OrderSynResponseProto&);
     proto::Status onBuy(Call&, const proto::BuyRequestProto&, proto::BuyResponseProto&);
+    bool isSigned(const Notification& notification) const;
     int totalMoneyOf(AccountId account);
     int diamondsOf(AccountId account);
 

@@ -1,5 +1,8 @@
+#include "engine/base/ParseNumber.h"
 #include "server/Secrets.h"
 #include "server/Service.h"
+
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <limits>
@@ -23,6 +26,13 @@ int priceOf(const Catalogue& catalogue, int chargeId)
             return point.price();
     }
     return 0;
+}
+
+/// The secret's file may end in a line break or spaces.
+std::string_view trimmed(std::string_view text)
+{
+    const std::size_t end = text.find_last_not_of(" \t\r\n");
+    return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
 }
 
 } // namespace
@@ -53,14 +63,41 @@ proto::Status Service::onOrder(Call& call, const proto::ChargeAsyRequestProto& q
     return proto::SUCCESS;
 }
 
-bool Service::notifyPaid(std::string_view callbackInfo)
+std::string Service::Notification::signedText() const
+{
+    return fmt::format("{}\n{}\n{}", callbackInfo, order, amount);
+}
+
+bool Service::isSigned(const Notification& notification) const
+{
+    const std::string file = readFile(m_options.dataDirectory / PAYMENT_SECRET_FILE).value_or("");
+    const std::string_view secret = trimmed(file);
+    return !secret.empty() && !notification.signature.empty() &&
+           equalSecrets(signatureOf(secret, notification.signedText()), notification.signature);
+}
+
+Service::NotifyResult Service::notifyPaid(const Notification& notification)
 {
     const std::lock_guard lock(m_mutex);
+    const bool unsignedInSandbox = m_options.sandbox && notification.signature.empty();
+    if (!unsignedInSandbox && !isSigned(notification))
+        return NotifyResult::Unsigned;
+
+    const auto order = engine::parseNumber<std::int64_t>(notification.order);
+    const auto amount = engine::parseNumber<std::int64_t>(notification.amount);
+    if (!unsignedInSandbox && (!order || !amount))
+        return NotifyResult::Unknown;
+    const std::int64_t oldest = m_options.clock() - ORDER_LIFETIME_SECONDS;
     m_database.begin();
     const int changed =
-        m_database.execute("update orders set paid = 1 where callback_hash = ? and (paid or placed_at > ?)",
-                           {hashOf(callbackInfo), m_options.clock() - ORDER_LIFETIME_SECONDS});
-    return m_database.commit() && changed == 1;
+        unsignedInSandbox
+            ? m_database.execute(
+                  "update orders set paid = 1 where callback_hash = ? and (paid or placed_at > ?)",
+                  {hashOf(notification.callbackInfo), oldest})
+            : m_database.execute("update orders set paid = 1 where callback_hash = ? and id = ? and "
+                                 "price * 100 = ? and (paid or placed_at > ?)",
+                                 {hashOf(notification.callbackInfo), *order, *amount, oldest});
+    return m_database.commit() && changed == 1 ? NotifyResult::Paid : NotifyResult::Unknown;
 }
 
 proto::Status Service::onOrderQuery(Call& call, const proto::OrderSynRequestProto& question,

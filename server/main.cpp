@@ -66,6 +66,11 @@ int main(int argc, char** argv)
 
     if (!readAddress(address, options))
         return app.exit(CLI::ValidationError("--listen", "expected HOST:PORT"));
+    // In the sandbox any code proves a phone or a WeChat identity, which must not be offered to a network.
+    if (options.sandbox && !server::isLoopback(options.host))
+        return app.exit(CLI::ValidationError(
+            "--sandbox",
+            fmt::format("serves only a loopback address such as 127.0.0.1, not {}", options.host)));
     options.dataDirectory = directory;
     return serve(options);
 }

@@ -1,4 +1,7 @@
+#include "server/Secrets.h"
 #include "tests/server/ServerFixture.h"
+
+#include <fmt/core.h>
 
 namespace {
 
@@ -52,6 +55,60 @@ TEST_F(ServerTest, AnOrderIsPaidOnlyThroughItsOwnCallbackInfo)
     EXPECT_FALSE(post(abandoned.callbackurl(), abandoned.callbackinfo()).succeeded);
     EXPECT_EQ(statusOf(buyer, proto::ORDER_SYN, queryOf(abandoned)), proto::ORDER_FAILED);
     EXPECT_EQ(ask<proto::OrderSynResponseProto>(buyer, proto::ORDER_SYN, queryOf(order)).totalmoney(), 6);
+}
+
+TEST(PaymentSignature, IsHmacSha256InLowercaseHex)
+{
+    // The second case of RFC 4231.
+    EXPECT_EQ(server::signatureOf("Jefe", "what do ya want for nothing?"),
+              "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
+}
+
+TEST_F(ServerTest, OutsideTheSandboxOnlyTheProvidersSignaturePaysAnOrder)
+{
+    restart(false);
+    directory.write("server.json", R"({"chargePoints": [{"id": 2001, "price": 6}]})");
+    Account buyer = signUp();
+    logIn(buyer);
+    const auto order = ask<proto::ChargeAsyResponseProto>(buyer, proto::CHARGE_ASY, orderOf(2001));
+    const auto other = ask<proto::ChargeAsyResponseProto>(buyer, proto::CHARGE_ASY, orderOf(2001));
+    const std::string id = std::to_string(order.orderid());
+    const auto notify = [&order](const std::string& key, const std::string& orderId,
+                                 const std::string& amount, std::string signature = {}) {
+        if (signature.empty())
+            signature = server::signatureOf(key, order.callbackinfo() + "\n" + orderId + "\n" + amount);
+        return post(fmt::format("{}?order={}&amount={}&signature={}", order.callbackurl(), orderId, amount,
+                                signature),
+                    order.callbackinfo())
+            .status;
+    };
+
+    EXPECT_EQ(post(order.callbackurl(), order.callbackinfo()).status, 403) << "no secret, no signature";
+    EXPECT_EQ(notify("", id, "600"), 403) << "no secret";
+    directory.write("payment.key", "provider-secret\n");
+    const struct
+    {
+        std::string key, order, amount, signature;
+        int status;
+    } refused[] = {
+        {"", "", "", "", 403},
+        {"guessed", id, "600", "", 403},
+        {"provider-secret", id, "600", std::string(64, '0'), 403},
+        {"provider-secret", id, "1", "", 404},
+        {"provider-secret", std::to_string(other.orderid()), "600", "", 404},
+        {"provider-secret", "x", "600", "", 404},
+    };
+    for (const auto& notification : refused)
+        EXPECT_EQ(notify(notification.key, notification.order, notification.amount, notification.signature),
+                  notification.status)
+            << notification.key << " " << notification.order << " " << notification.amount;
+    EXPECT_EQ(post(order.callbackurl(), order.callbackinfo()).status, 403);
+    EXPECT_EQ(statusOf(buyer, proto::ORDER_SYN, queryOf(order)), proto::ORDER_IN_PROCESS);
+    EXPECT_EQ(logIn(buyer).userinfo().totalmoney(), 0);
+
+    EXPECT_EQ(notify("provider-secret", id, "600"), 200);
+    EXPECT_EQ(ask<proto::OrderSynResponseProto>(buyer, proto::ORDER_SYN, queryOf(order)).totalmoney(), 6);
+    EXPECT_EQ(statusOf(buyer, proto::ORDER_SYN, queryOf(other)), proto::ORDER_IN_PROCESS);
 }
 
 TEST_F(ServerTest, SignInAndTheFreeDrawComeOnceADay)
