@@ -3,32 +3,48 @@ package com.platform.jni;
 import static com.platform.jni.BridgeTest.expect;
 
 import java.io.File;
-import java.io.IOException;
+import java.net.URI;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.util.Comparator;
 
-/** Runs the whole game from the shipped library, without a window. */
+/**
+ * Runs the whole game from the shipped library, without a window, against a server at the first of its
+ * built-in addresses.
+ */
 public final class HostTest {
-    public static void main(String[] arguments) throws IOException {
+    /**
+     * The library, the resource directory, the server program, the game's first server address, and the
+     * header's member names for the app id and the user agent.
+     */
+    public static void main(String[] arguments) throws Exception {
         System.load(arguments[0]);
         Path directory = Files.createTempDirectory("tobrel-test-");
-        try {
-            play(arguments[1], directory);
+        URI address = URI.create(arguments[3]);
+        String listen = address.getHost() + ":" + address.getPort();
+        try (TestServer server = new TestServer(arguments[2], directory.resolve("server"), listen)) {
+            play(arguments, directory);
         } finally {
             Files.walk(directory).sorted(Comparator.reverseOrder()).map(Path::toFile).forEach(File::delete);
         }
     }
 
-    private static void play(String resources, Path directory) throws IOException {
+    private static void play(String[] arguments, Path directory) throws Exception {
         Path storage = Files.createDirectory(directory.resolve("存档 🐉"));
-        // Without a request header the game sends nothing to its servers.
-        GameJniHelper.textAnswer = message -> message.equals("{\"JniMsgId\":8025}") ? storage + "/" : null;
+        String header = TestServer.header(arguments[4], arguments[5]);
+        GameJniHelper.textAnswer = message -> {
+            if (message.equals("{\"JniMsgId\":8025}")) return storage + "/";
+            // Without a request header the game sends nothing to its servers.
+            if (message.equals("{\"JniMsgId\":8026}")) return header;
+            return null;
+        };
 
-        expect(true, GameEngine.start(resources, directory.toString()));
+        expect(true, GameEngine.start(arguments[1], directory.toString()));
         GameJniHelper.NativePayCB(1);
         GameEngine.setInBackground(true);
         GameEngine.setInBackground(false);
+        // A new player registers, and keeps the password that the server gave.
+        TestServer.runUntil(() -> directory.resolve("account-password.secret").toFile().exists());
 
         // It waits for the menus, where the host's messages are heard.
         GameJniHelper.send("{\"JniMsgId\":8024,\"Result\":true}");

@@ -3,10 +3,8 @@ package com.platform.jni;
 import static com.platform.jni.BridgeTest.expect;
 import static java.nio.charset.StandardCharsets.UTF_8;
 
-import java.io.BufferedReader;
 import java.io.File;
 import java.io.IOException;
-import java.io.InputStreamReader;
 import java.io.OutputStream;
 import java.net.HttpURLConnection;
 import java.net.URI;
@@ -15,7 +13,6 @@ import java.nio.file.Path;
 import java.util.ArrayList;
 import java.util.Comparator;
 import java.util.List;
-import java.util.function.BooleanSupplier;
 import java.util.regex.Matcher;
 import java.util.regex.Pattern;
 
@@ -27,7 +24,6 @@ import java.util.regex.Pattern;
 public final class PurchaseTest {
     private static final int GAME_CHARGE_THIRD = 2;
     private static final int CHARGE_GIFT_GOLD = 2001;
-    private static final long PATIENCE_MILLISECONDS = 60_000;
 
     static native void useServer(String url);
 
@@ -41,23 +37,15 @@ public final class PurchaseTest {
     public static void main(String[] arguments) throws Exception {
         System.load(arguments[0]);
         Path directory = Files.createTempDirectory("tobrel-test-");
-        Process server = new ProcessBuilder(
-                        arguments[2], "--data-dir", directory.resolve("server").toString(), "--sandbox")
-                .redirectError(ProcessBuilder.Redirect.INHERIT)
-                .start();
-        try {
-            String url = new BufferedReader(new InputStreamReader(server.getInputStream(), UTF_8)).readLine();
-            play(arguments, url, Files.createDirectory(directory.resolve("game")));
+        try (TestServer server = new TestServer(arguments[2], directory.resolve("server"), "127.0.0.1:0")) {
+            play(arguments, server.url(), Files.createDirectory(directory.resolve("game")));
         } finally {
-            server.destroy();
-            server.waitFor();
             Files.walk(directory).sorted(Comparator.reverseOrder()).map(Path::toFile).forEach(File::delete);
         }
     }
 
     private static void play(String[] arguments, String url, Path storage) throws Exception {
-        String header = "{\"comHeader\":{\"" + arguments[3] + "\":\"tobrel-jvm\",\"" + arguments[4]
-                + "\":\"a Java host that stands in for the phone, with text enough to lift a request over its minimum size\"}}";
+        String header = TestServer.header(arguments[3], arguments[4]);
         GameJniHelper.textAnswer = message -> {
             if (message.equals("{\"JniMsgId\":8025}")) return storage + "/";
             if (message.equals("{\"JniMsgId\":8026}")) return header;
@@ -71,9 +59,9 @@ public final class PurchaseTest {
 
         useServer(url);
         expect(true, GameEngine.start(arguments[1], storage.toString()));
-        runUntil(PurchaseTest::isSignedIn);
+        TestServer.runUntil(PurchaseTest::isSignedIn);
         expect(true, pay(GAME_CHARGE_THIRD, CHARGE_GIFT_GOLD));
-        runUntil(() -> !payments.isEmpty());
+        TestServer.runUntil(() -> !payments.isEmpty());
 
         String payment = payments.get(0);
         expect(true, payment.startsWith("{\"PayType\":2,\"ChargeId\":2001,\"Price\":"));
@@ -81,7 +69,7 @@ public final class PurchaseTest {
         expect(true, notifyUrl.startsWith(url));
         expect(200, notify(notifyUrl, member(payment, "CallbackInfo")));
         GameJniHelper.send("{\"JniMsgId\":8032,\"Result\":1}");
-        runUntil(() -> grantCount() > 0);
+        TestServer.runUntil(() -> grantCount() > 0);
         GameEngine.stop();
 
         expect(1, payments.size());
@@ -103,16 +91,5 @@ public final class PurchaseTest {
             body.write(callbackInfo.getBytes(UTF_8));
         }
         return connection.getResponseCode();
-    }
-
-    /** Runs frames in real time, since the server answers on its own threads. */
-    private static void runUntil(BooleanSupplier done) throws InterruptedException {
-        long deadline = System.currentTimeMillis() + PATIENCE_MILLISECONDS;
-        float interval = GameEngine.runFrame(0);
-        while (!done.getAsBoolean()) {
-            expect(true, interval > 0 && System.currentTimeMillis() < deadline);
-            Thread.sleep((long) (interval * 1000));
-            interval = GameEngine.runFrame(interval);
-        }
     }
 }
