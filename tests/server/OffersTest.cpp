@@ -45,6 +45,9 @@ TEST_F(ServerTest, AnOrderIsPaidOnlyThroughItsOwnCallbackInfo)
     EXPECT_EQ(abandoned.orderid(), order.orderid() + 1);
 
     EXPECT_FALSE(post(order.callbackurl(), std::to_string(order.orderid())).succeeded);
+    // In the sandbox too, a signature that is there must be right.
+    EXPECT_EQ(post(order.callbackurl() + "?order=1&amount=600&signature=0", order.callbackinfo()).status,
+              403);
     EXPECT_EQ(statusOf(buyer, proto::ORDER_SYN, queryOf(order)), proto::ORDER_IN_PROCESS);
     EXPECT_TRUE(post(order.callbackurl(), order.callbackinfo()).succeeded);
     EXPECT_TRUE(post(order.callbackurl(), order.callbackinfo()).succeeded);
