@@ -61,7 +61,9 @@ int main(int argc, char** argv)
     app.add_option("--listen", address, "Port 0 takes any free port")
         ->type_name("HOST:PORT")
         ->capture_default_str();
-    app.add_flag("--sandbox", options.sandbox, "Accept stand-ins for WeChat and SMS codes");
+    app.add_flag(
+        "--sandbox", options.sandbox,
+        "Accept stand-ins for WeChat and SMS codes, and payments that no provider signed; loopback only");
     CLI11_PARSE(app, argc, argv)
 
     if (!readAddress(address, options))
