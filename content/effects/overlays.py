@@ -57,9 +57,8 @@ def digits(color, sign):
 
 
 def critical_badge():
-    return Picture.centred('<g transform="translate(0-11)rotate(-10)"><path class="u" fill="#ee4438" d="M-31 0-23-5-26-13'
-                           '-14-11-9-18-1-12 8-18 13-11 26-13 23-5 31 0 23 5 26 13 13 11 8 18 0 12-9 18-14 11-26 13-23 5Z"/>'
-                           f'{lettering("CRIT", 0, 0, 16, "url(#gold)", 1.8)}</g>', 66, 66)
+    """The word that stands over a critical hit's gold number, tilted like the number's swing."""
+    return Picture.centred(f'<g transform="rotate(-6)">{lettering("CRITICAL", 0, 0, 15, "#fff4d6", 2.2)}</g>', 92, 30)
 
 
 def halo(deep, light, emblem):

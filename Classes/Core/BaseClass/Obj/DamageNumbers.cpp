@@ -4,6 +4,8 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/SpriteFrameCache.h"
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 
 namespace ZQ_Game {
@@ -22,6 +24,32 @@ constexpr std::size_t SIGN = 10;
 constexpr std::size_t LONGEST = 21;
 /// Losses beyond this show as this: a float past the range of the amount has no integer part to show.
 constexpr float MOST_AMOUNT = 1e19f;
+/// The digits are lettered at 22 points; a critical hit is shown at 38, in gold.
+constexpr float CRITICAL_SCALE = 38.f / 22;
+constexpr Color CRITICAL_GOLD{255, 201, 51};
+/// Where a number may start, the first that is clear of the others taken: its usual place, then ever further
+/// from it on a grid of half-offset rows, one number wide and one high, which a big target hit by a crowd
+/// fills.
+constexpr std::array<Vec2, 15> PLACES{{{0, 0},
+                                       {-70, 0},
+                                       {70, 0},
+                                       {-35, -28},
+                                       {35, -28},
+                                       {-35, 28},
+                                       {35, 28},
+                                       {0, -56},
+                                       {-105, -28},
+                                       {105, -28},
+                                       {-70, -56},
+                                       {70, -56},
+                                       {-140, 0},
+                                       {140, 0},
+                                       {0, 56}}};
+/// The size, as a part of its own, at which a new number is kept clear of the others: it swells beyond it for
+/// a moment only, as they rise.
+constexpr float CLEAR_AT_SCALE = 1.1f;
+/// How many of the latest numbers a new one is kept clear of.
+constexpr std::size_t NEIGHBOURS = 8;
 
 /// A digit sheet's glyphs from a pen at the origin, worked out once for all the numbers drawn with it.
 struct GlyphSheet
@@ -78,12 +106,54 @@ float scaleAt(float age)
     return std::lerp(PEAK_SCALE, 1.f, std::min((age - GROW_SECONDS) / SHRINK_SECONDS, 1.f));
 }
 
-/// From the bottom left of a text of `length` glyphs.
-Affine placeOf(float age, std::size_t length)
+/// Where a number's text is centred, and how large it is drawn then.
+struct Placement
 {
-    const float scale = scaleAt(age);
+    Vec2 centre;
+    /// Of the swelling alone.
+    float swell = 1;
+    /// Of the text.
+    float scale = 1;
+};
+
+Placement placementOf(const DamageNumbers::Number& number)
+{
+    const float swell = scaleAt(number.age);
+    return {PLACES[number.place] + Vec2(0, RISE * number.age / LIFE_SECONDS), swell,
+            swell * (number.critical ? CRITICAL_SCALE : 1)};
+}
+
+std::size_t lengthOf(std::uint64_t amount)
+{
+    std::size_t length = 2;
+    while (amount >= 10) {
+        amount /= 10;
+        ++length;
+    }
+    return length;
+}
+
+/// Around the text of a number drawn at `placement`, in the node's space.
+Rect boxOf(const DamageNumbers::Number& number, const Placement& placement)
+{
+    const Size size =
+        Size(CELL.width * static_cast<float>(lengthOf(number.amount)), CELL.height) * placement.scale;
+    return {placement.centre - size.center(), size};
+}
+
+/// From the bottom left of a text of `length` glyphs.
+Affine textPlace(const Placement& placement, std::size_t length)
+{
     const Size size(CELL.width * static_cast<float>(length), CELL.height);
-    return Affine::place(Vec2(0, RISE * age / LIFE_SECONDS) - size.center() * scale, 0, scale, scale);
+    return Affine::place(placement.centre - size.center() * placement.scale, 0, placement.scale,
+                         placement.scale);
+}
+
+/// From the middle of the badge's foot, which stands on top of the text.
+Affine badgePlace(const Placement& placement)
+{
+    const Vec2 top = placement.centre + Vec2(0, CELL.height / 2 * placement.scale);
+    return Affine::place(top, 0, placement.swell, placement.swell);
 }
 
 } // namespace
@@ -99,7 +169,43 @@ void DamageNumbers::add(float delta, bool ownSide, bool critical)
     if (critical)
         if (SpriteFrame* badge = pictures.getPicture(CRITICAL_BADGE))
             m_badge = badge;
-    m_numbers.push_back({amountOf(delta), 0, kind, critical});
+    Number number{amountOf(delta), 0, kind, critical};
+    number.place = freePlace(number);
+    m_numbers.push_back(number);
+}
+
+std::uint8_t DamageNumbers::freePlace(const Number& added) const
+{
+    // The place that the others cover least. Those that came before the last few have risen out of the way of
+    // most places, and a crowd's numbers are too many to weigh each against all.
+    const auto recent = std::span(m_numbers).last(std::min(m_numbers.size(), NEIGHBOURS));
+    std::array<Rect, NEIGHBOURS> taken;
+    std::ranges::transform(recent, taken.begin(),
+                           [](const Number& other) { return boxOf(other, placementOf(other)); });
+    const auto others = std::span(taken).first(recent.size());
+
+    // Where it stands at its place, from the middle of its first one.
+    const float scale = added.critical ? CRITICAL_SCALE * CLEAR_AT_SCALE : CLEAR_AT_SCALE;
+    const Rect own = boxOf(added, {{}, CLEAR_AT_SCALE, scale});
+    std::size_t best = 0;
+    float leastCovered = std::numeric_limits<float>::infinity();
+    for (std::size_t place = 0; place < PLACES.size(); ++place) {
+        const Rect box(own.origin + PLACES[place], own.size);
+        float covered = 0;
+        for (const Rect& other : others) {
+            const Rect overlap = box.intersection(other);
+            covered += std::max(overlap.size.width, 0.f) * std::max(overlap.size.height, 0.f);
+        }
+        if (covered == 0) {
+            best = place;
+            break;
+        }
+        if (covered < leastCovered) {
+            leastCovered = covered;
+            best = place;
+        }
+    }
+    return static_cast<std::uint8_t>(best);
 }
 
 void DamageNumbers::update(float dt)
@@ -126,15 +232,15 @@ void DamageNumbers::draw(DrawList& list, const DrawState& state)
             continue;
         const auto glyphs = spell(number.amount, *sheet, row);
         const std::size_t length = glyphs.size();
-        const Affine transform = state.transform * placeOf(number.age, length);
+        const Placement placement = placementOf(number);
         // Each glyph lies within its cell.
         const Rect cells({}, {static_cast<float>(length) * CELL.width, CELL.height});
-        list.addRow(glyphs, CELL.width, cells, transform, state.color);
+        const Color color = number.critical ? state.color * CRITICAL_GOLD : state.color;
+        list.addRow(glyphs, CELL.width, cells, state.transform * textPlace(placement, length), color);
         if (number.critical && m_badge) {
             const Size badge = m_badge->getSize();
-            const Vec2 centre((static_cast<float>(length) * CELL.width - badge.width) / 2,
-                              (CELL.height + badge.height) / 2);
-            list.addFrame(*m_badge, {centre - badge.center(), badge}, transform, state.color);
+            list.addFrame(*m_badge, {{-badge.width / 2, 0}, badge}, state.transform * badgePlace(placement),
+                          state.color);
         }
     }
 }

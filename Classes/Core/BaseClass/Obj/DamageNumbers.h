@@ -11,7 +11,9 @@ namespace ZQ_Game {
 
 /// The numbers that swell and rise above one object as it is hit or healed. A crowded field shows hundreds
 /// at once, so they are small plain records that this one node ages and draws, and the pictures they are
-/// drawn with are held once, by the node.
+/// drawn with are held once, by the node. Numbers that come while others are still swelling take places
+/// of their own beside them, so that a burst of hits reads as so many numbers rather than one smear; a
+/// critical hit is drawn large and gold under its badge.
 class DamageNumbers final : public Node
 {
 public:
@@ -32,6 +34,8 @@ public:
         Kind kind = Kind::EnemyLoss;
         /// Shows the critical badge.
         bool critical = false;
+        /// Which of the places beside one another it swells at and rises from.
+        std::uint8_t place = 0;
     };
 
     void add(float delta, bool ownSide, bool critical);
@@ -44,6 +48,9 @@ private:
     static constexpr std::size_t KINDS = 3;
 
     void onEnter() override { scheduleUpdate(); }
+    /// Where `added` starts: the first of its places that the others leave clear, else the one that they
+    /// cover least.
+    std::uint8_t freePlace(const Number& added) const;
     void draw(DrawList& list, const DrawState& state) override;
 
     std::vector<Number> m_numbers;
