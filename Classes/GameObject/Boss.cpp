@@ -5,6 +5,20 @@
 #include "engine/anim/Rig.h"
 
 namespace ZQ_Game {
+namespace {
+
+/// A boss's bar is always shown, and this much larger than a monster's, so that it is found at a glance.
+constexpr float BAR_SCALE = 2.5f;
+
+} // namespace
+
+bool Boss::init(int id)
+{
+    if (!initAs(ANIM_TYPE_BOSS, id > BOSS_ID_BASE ? id : id + BOSS_ID_BASE))
+        return false;
+    keepHpBarShown(BAR_SCALE);
+    return true;
+}
 
 void Boss::onKilled()
 {

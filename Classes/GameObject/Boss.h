@@ -10,7 +10,7 @@ class Boss final : public Monster
 public:
     /// From the boss's id or its number. Null when it has no row.
     static Boss* create(int id) { return makeInitialised<Boss>(id); }
-    bool init(int id) { return initAs(ANIM_TYPE_BOSS, id > BOSS_ID_BASE ? id : id + BOSS_ID_BASE); }
+    bool init(int id);
 
     float getHpPercent() const { return 100; }
 

@@ -1,4 +1,5 @@
 #include "Classes/Core/BaseClass/Obj/DamageNumbers.h"
+#include "Classes/Core/BaseClass/Obj/HpBar.h"
 #include "Classes/Core/Utils/XMLReader.h"
 #include "Classes/GameObject/Building.h"
 #include "Classes/GameObject/SkillObject.h"
@@ -17,6 +18,24 @@ namespace ZQ_Game {
 namespace {
 
 using testing::ElementsAre;
+
+/// Around each run of `quads` quads that `list` holds, in order.
+std::vector<Rect> boxesOf(const DrawList& list, const std::vector<std::size_t>& quads)
+{
+    std::vector<Rect> boxes;
+    std::size_t vertex = 0;
+    for (const std::size_t count : quads) {
+        Vec2 low(1e9f, 1e9f);
+        Vec2 high(-1e9f, -1e9f);
+        for (const std::size_t end = vertex + 4 * count; vertex < end; ++vertex) {
+            const Vec2 corner = list.getVertices()[vertex].position;
+            low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
+            high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
+        }
+        boxes.push_back(Rect::between(low, high));
+    }
+    return boxes;
+}
 
 /// A monster that stands where it is put, and lives long.
 constexpr const char* STANDING_MONSTER =
@@ -295,6 +314,64 @@ TEST_F(Units, ANumberShowsTheSignAndTheWholeAmountAndGoesAfterItsTime)
     EXPECT_EQ(numbers.getNumbers().size(), 4U) << "shown for 0.7 s";
     step(2);
     EXPECT_TRUE(numbers.getNumbers().empty());
+}
+
+TEST_F(Units, NumbersThatComeTogetherStandApartAndACriticalIsLargeAndGold)
+{
+    prepare();
+    enter(6, R"(BuildingID="1")", NO_WAVES);
+    IObject& monster = putMonster({300, laneY()});
+    constexpr std::size_t BURST = 5;
+    for (std::size_t hit = 0; hit < BURST; ++hit)
+        monster.setCurHp(-20, false);
+    monster.setCurIsHaveCrit(true);
+    monster.setCurHp(-48, false);
+    monster.setCurIsHaveCrit(false);
+
+    DrawList list;
+    list.reset({4000, 4000});
+    const_cast<DamageNumbers&>(*monster.getDamageNumbers())
+        .visit(list, {Affine::translation({1000, 1000}), Color::WHITE});
+    // Three glyphs to each number, and the critical one's badge.
+    const std::vector<Rect> boxes = boxesOf(list, {3, 3, 3, 3, 3, 3, 1});
+    for (std::size_t one = 0; one <= BURST; ++one) {
+        for (std::size_t other = one + 1; other <= BURST; ++other)
+            EXPECT_FALSE(boxes[one].intersects(boxes[other])) << one << " and " << other << " overlap";
+    }
+
+    const Rect& critical = boxes[BURST];
+    const Rect& badge = boxes[BURST + 1];
+    EXPECT_NEAR(critical.size.height / boxes[0].size.height, 38.f / 22, 0.1f) << "38 points to 22";
+    EXPECT_EQ(list.getVertices()[0].color, Color::WHITE);
+    EXPECT_EQ(list.getVertices()[BURST * 3 * 4].color, (Color{255, 201, 51}));
+    EXPECT_GT(badge.midY(), critical.maxY()) << "over the number";
+    EXPECT_NEAR(badge.midX(), critical.midX(), 1);
+}
+
+TEST_F(Units, ABossShowsItsLifeAllAlongAndNoBarReachesTheTopPlates)
+{
+    enter(1001, R"(BuildingID="0" BossID="1")", NO_WAVES);
+    step(5);
+    const auto* boss = battle().getGameMainScene()->getChildByTag<Monster>(TAG_BOSS);
+    ASSERT_NE(boss, nullptr);
+    EXPECT_TRUE(boss->getHpBar()->isVisible()) << "before any hit";
+    const_cast<Monster*>(boss)->addObjHp(-1);
+    step(4 * 45);
+    EXPECT_TRUE(boss->getHpBar()->isVisible()) << "long after the hit";
+
+    // A monster on a ledge high above the lane: its bar keeps below the clock, whatever its height.
+    Monster& high = putMonster({300, 440});
+    high.addObjHp(-1);
+    const HpBar& bar = *high.getHpBar();
+    DrawList list;
+    list.reset({4000, 4000});
+    const_cast<HpBar&>(bar).visit(list, {high.getWorldTransform(), Color::WHITE});
+    const float top = boxesOf(list, {1}).at(0).maxY();
+    EXPECT_LE(top, gameData().getScreenOrigin().y + gameData().getScreenSize().height - 60);
+    EXPECT_GT(top, high.getPositionY()) << "still over the monster";
+
+    destroyTarget();
+    EXPECT_FALSE(boss->getHpBar()->isVisible()) << "gone with the boss";
 }
 
 } // namespace

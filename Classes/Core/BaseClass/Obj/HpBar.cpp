@@ -1,5 +1,6 @@
 #include "Classes/Core/BaseClass/Obj/HpBar.h"
 
+#include "Classes/Model/GameData.h"
 #include "engine/base/Timing.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -8,6 +9,8 @@ namespace ZQ_Game {
 namespace {
 
 constexpr float SHOWN_SECONDS = 3;
+/// The clock, the target counter and the pause button take this much of the top of the screen.
+constexpr float TOP_PLATES = 64;
 
 } // namespace
 
@@ -23,8 +26,11 @@ HpBar::HpBar(std::string_view backgroundFrame, std::string_view barFrame)
 
 void HpBar::show()
 {
-    if (!isVisible())
+    if (!isVisible()) {
         scheduleUpdate();
+        // A unit stays at its height on the lane while its bar is shown.
+        m_lowering = lowering();
+    }
     setVisible(true);
     m_shownFor = 0;
 }
@@ -39,7 +45,10 @@ void HpBar::hide()
 void HpBar::update(float dt)
 {
     m_shownFor += dt;
-    if (hasElapsed(m_shownFor, SHOWN_SECONDS))
+    // A lasting bar is shown before its unit takes its place.
+    if (m_lasting)
+        m_lowering = lowering();
+    else if (hasElapsed(m_shownFor, SHOWN_SECONDS))
         hide();
 }
 
@@ -48,11 +57,25 @@ void HpBar::draw(DrawList& list, const DrawState& state)
     if (!m_background || !m_fill)
         return;
     const Size frame = m_background->getSize();
-    list.addFrame(*m_background, {-frame.center(), frame}, state.transform, state.color);
+    const Vec2 below(0, -m_lowering);
+    list.addFrame(*m_background, {below - frame.center(), frame}, state.transform, state.color);
 
     const Size full = m_fill->getSize();
     const Size filled(full.width * m_percent / 100, full.height);
-    list.addFramePart(*m_fill, {{}, filled}, {-full.center(), filled}, state.transform, state.color);
+    list.addFramePart(*m_fill, {{}, filled}, {below - full.center(), filled}, state.transform, state.color);
+}
+
+float HpBar::lowering() const
+{
+    if (!m_background)
+        return 0;
+    // What of the picture has pixels may lie below its centre.
+    const float top = m_background->getTrimmedRect().maxY() - m_background->getSize().height / 2;
+    const Affine world = getWorldTransform();
+    const float ceiling = gameData().getScreenOrigin().y + gameData().getScreenSize().height - TOP_PLATES;
+    const float over = world.apply(Vec2(0, top)).y - ceiling;
+    const float pointsPerOwn = world.yAxis.length();
+    return over > 0 && pointsPerOwn > 0 ? over / pointsPerOwn : 0;
 }
 
 } // namespace ZQ_Game

@@ -8,6 +8,8 @@ namespace ZQ_Game {
 namespace {
 
 constexpr int BAR_Z = 10;
+/// Over the damage numbers, which rise into a tall foe's bar.
+constexpr int LASTING_BAR_Z = 12;
 constexpr float BAR_ABOVE_HEAD = 20;
 
 } // namespace
@@ -31,7 +33,10 @@ void HpBehavior::resetHp(int maxHp)
     m_curHp = static_cast<float>(m_maxHp);
     if (m_bar) {
         m_bar->setPercent(100);
-        m_bar->hide();
+        if (m_bar->isLasting())
+            m_bar->show();
+        else
+            m_bar->hide();
     }
 }
 
@@ -57,6 +62,17 @@ void HpBehavior::addHp(float delta)
     if (m_bar)
         m_bar->hide();
     m_owner.removeChildByTag(TAG_LASTING_DAMAGE);
+}
+
+void HpBehavior::keepHpBarShown(float scale)
+{
+    if (!m_bar)
+        return;
+    m_bar->setLasting(true);
+    m_bar->setScale(scale);
+    m_bar->setLocalZOrder(LASTING_BAR_Z);
+    if (m_curHp > 0)
+        m_bar->show();
 }
 
 void HpBehavior::changeHpPos(float dy)

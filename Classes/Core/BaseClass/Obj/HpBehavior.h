@@ -13,7 +13,7 @@ class HpBehavior
 public:
     /// Gives the object its bar, just above its head, and fills the hit points up.
     void initHpInfo(std::string_view backgroundFrame, std::string_view barFrame, int maxHp);
-    /// Fills up and hides the bar. A `maxHp` above 0 becomes the maximum.
+    /// Fills up and hides the bar, unless it is kept shown. A `maxHp` above 0 becomes the maximum.
     void resetHp(int maxHp = -1);
     /// Calls onDied() each time that it leaves no hit points.
     void addHp(float delta);
@@ -30,6 +30,9 @@ public:
     void resetHpPos(float y);
     /// Shows the bar for three seconds.
     void showAction();
+    /// For a foe whose strength the player must be able to judge at any time: the bar, drawn `scale` times
+    /// its size, shows for as long as there are hit points.
+    void keepHpBarShown(float scale);
 
 protected:
     explicit HpBehavior(IObject& owner) : m_owner(owner) {}
