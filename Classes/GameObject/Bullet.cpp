@@ -24,6 +24,7 @@ void Bullet::fire(const IObject& shooter, float attack, bool heroSide)
     m_life.attack = attack;
     m_life.heroSide = heroSide;
     setLocalZOrder(shooter.getLocalZOrder());
+    setDepthOffset(shooter.getDepthOffset());
     setPosition(shooter.getPosition() + Vec2(0, shooter.getContentSize().height / 2));
     battle().addOtherObject(this);
 }

@@ -18,19 +18,26 @@ eSoundId castSound(int which, int skillId)
                                       : eSoundId(SOUND_SKILL_101 + skillId % FIRST_HERO_SKILL_ID);
 }
 
-Vec2 placeOf(const Hero::SkillSlot& slot, Vec2 hero)
+struct SkillPlace
+{
+    Vec2 place;
+    /// Where the foremost monster stands.
+    bool onTheFront = false;
+};
+
+SkillPlace placeOf(const Hero::SkillSlot& slot, Vec2 hero)
 {
     Vec2 place = hero + slot.offset;
     if (slot.positionType != AIMED)
-        return place;
+        return {place};
     const MonsterPool& monsters = *MonsterPool::getInstance();
     const Vec2 front(monsters.getLeftMostMonsterPosX(), monsters.getLeftMostMonsterPosY());
     const auto range = static_cast<float>(slot.range);
     if (front.y > 0 && front.x - hero.x < range)
-        return front;
+        return {front, true};
     if (range > 0)
         place.x = hero.x + range;
-    return place;
+    return {place};
 }
 
 } // namespace
@@ -63,7 +70,10 @@ void Hero::launch(const SkillSlot& slot)
         return;
     skill->setSkillLv(slot.level);
     skill->setLocalZOrder(battle().getMoveUpperLimitY() + 1);
-    skill->setPosition(placeOf(slot, getPosition()));
+    const SkillPlace place = placeOf(slot, getPosition());
+    skill->setPosition(place.place);
+    // It is seen where the hero or the monster that it strikes is drawn.
+    skill->setDepthOffset(place.onTheFront ? battle().depthOffsetAt(place.place.y) : getDepthOffset());
     battle().addOtherObject(skill);
     if (const auto range = static_cast<float>(slot.range); range > 0 && slot.offset.x < range)
         skill->setRemainAtkRange(range - slot.offset.x);

@@ -175,8 +175,21 @@ void PlatformModel::addGameObject(IObject* object)
 {
     if (!object || !m_field)
         return;
+    const bool isBuilding = object == m_building.get();
     const int depth = static_cast<int>(static_cast<float>(m_upperY) - object->getPositionY());
-    m_field->addChild(object, object == m_building.get() ? 0 : std::max(0, depth));
+    // A coin flies to the counter from where it is drawn.
+    const bool standsInLane =
+        !isBuilding && (object->getObjType() == OBJ_TYPE_SOLDIER || object->getObjType() == OBJ_TYPE_ENEMY);
+    object->setDepthOffset(standsInLane ? depthOffsetAt(object->getPositionY()) : Vec2());
+    m_field->addChild(object, isBuilding ? 0 : std::max(0, depth));
+}
+
+Vec2 PlatformModel::depthOffsetAt(float y) const
+{
+    // Fliers above the lane keep the height they fly at over its back, and fan out along it.
+    const auto middle = static_cast<float>(getCenterY());
+    const float within = std::clamp(y, static_cast<float>(m_lowerY), static_cast<float>(m_upperY));
+    return {(y - middle) * DEPTH_SLANT, (within - middle) * (DEPTH_SPREAD - 1)};
 }
 
 void PlatformModel::addOtherObject(IObject* object)

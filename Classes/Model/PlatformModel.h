@@ -105,6 +105,12 @@ public:
 
     /// The lower an object stands, the further in front it is drawn.
     void addGameObject(IObject* object);
+    /// Where a unit standing at `y` is drawn from where it stands: the lane looks DEPTH_SPREAD times as deep
+    /// as it is, about its middle, and its far side lies a little to the right, so that a file of one kind
+    /// of soldier, which stops at one place along the lane, is seen as a rank.
+    Vec2 depthOffsetAt(float y) const;
+    static constexpr float DEPTH_SPREAD = 2;
+    static constexpr float DEPTH_SLANT = 0.8f;
     /// Keeps the object's own depth.
     void addOtherObject(IObject* object);
 

@@ -136,6 +136,13 @@ void IObject::absorb(IObject& other)
     ++m_life.merges;
 }
 
+void IObject::visit(DrawList& list, const DrawState& parent)
+{
+    if (m_depthOffset == Vec2())
+        return Node::visit(list, parent);
+    Node::visit(list, {parent.transform * Affine::translation(m_depthOffset), parent.color});
+}
+
 void IObject::setCurHp(float delta, bool ownSide)
 {
     if (!m_life.numbers) {

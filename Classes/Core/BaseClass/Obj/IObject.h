@@ -131,6 +131,12 @@ public:
     /// Adds a child that stays from one life to the next.
     void addFixture(Node* child, int z = 0);
 
+    /// How far from where it stands it is drawn, so that a crowd that the lane packs into a narrow band is
+    /// seen spread over a deeper one. Nothing but the drawing follows it.
+    Vec2 getDepthOffset() const { return m_depthOffset; }
+    void setDepthOffset(Vec2 offset) { m_depthOffset = offset; }
+    void visit(DrawList& list, const DrawState& parent) override;
+
     // These ask for the memory that a pool's walk over its objects reads of one, ahead of the walk. They
     // read nothing and change nothing.
 
@@ -200,6 +206,7 @@ private:
     eGameObjectType m_objType = OBJ_TYPE_NONE;
     int m_objId = 0;
     eObjState m_objState = OBJ_STATE_IDLE;
+    Vec2 m_depthOffset;
     Life m_life;
     std::vector<const Node*> m_fixtures;
 };
