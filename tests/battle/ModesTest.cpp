@@ -1,6 +1,9 @@
+#include "Classes/Core/Utils/AnimSprite.h"
 #include "Classes/Core/Utils/XMLReader.h"
 #include "Classes/Model/PlayerRequests.h"
+#include "engine/ui/Widget.h"
 #include "tests/battle/BattleFixture.h"
+#include "tools/driver/Stage.h"
 
 namespace ZQ_Game {
 namespace {
@@ -121,14 +124,16 @@ TEST_F(FirstStage, TheStoryHoldsTheBattleUntilTheFirstSoldierIsCalled)
     EXPECT_FALSE(gameData().getIntoGuide());
     EXPECT_EQ(state()["battle"]["units"].at(0)["kind"].stringOr(), "soldier");
 
-    // From here on the finger comes back whenever a soldier can be afforded; following it wins.
+    // The lesson is done: the finger does not come back, and calling soldiers wins.
+    bool fingerCameBack = false;
     for (int round = 0; round < 500 && !battle().isOver(); ++round) {
-        if (!state()["finger"].isNull())
+        fingerCameBack |= !state()["finger"].isNull();
+        if (isTappable("C_Button_Solider1"))
             tapNow("C_Button_Solider1");
         step(15);
     }
     waitFor("C_Panel_Win");
-    EXPECT_TRUE(state()["finger"].isNull());
+    EXPECT_FALSE(fingerCameBack);
     EXPECT_EQ(player("stage"), 2);
     EXPECT_TRUE(gameData().getGuideByMask(GUIDE_MASK_03));
 }
@@ -150,6 +155,45 @@ TEST_F(FirstStage, ASquadLedByADearerSoldierDoesNotHoldTheLessonForGood)
     EXPECT_FALSE(hasLayer("UI_NewPlayer"));
     EXPECT_FALSE(gameData().getIntoGuide());
     EXPECT_EQ(battle().getPlatformState(), PLATFORM_STATE_RUNNING);
+}
+
+using Lessons = BattleFixture;
+
+TEST_F(Lessons, OneFingerAtATimeAndEachLeavesOnceItsLessonIsDone)
+{
+    prepare();
+    set("stage", 2);
+    enter(2);
+    step(30);
+    const auto skillFingerShown = [] {
+        const auto& children = driver::findWidgets("C_Button_Skill1").at(0).widget->getChildren();
+        return std::ranges::any_of(children, [](const Node* child) {
+            return dynamic_cast<const AnimSprite*>(child) && child->isVisible();
+        });
+    };
+    const auto plenty = [] {
+        hero().addEnergy(1000);
+        hero().addMana(1000);
+    };
+    plenty();
+    stepUntil([&] { return !state()["finger"].isNull(); }, 100);
+    step(5);
+    EXPECT_FALSE(skillFingerShown()) << "the skill's finger waits for the soldier's";
+
+    tapNow("C_Button_Solider1");
+    stepUntil(skillFingerShown, 10);
+    EXPECT_TRUE(state()["finger"].isNull());
+    step(10);
+    tapNow("C_Button_Skill1");
+    EXPECT_FALSE(isTappable("C_Button_Skill1")) << "cast";
+
+    // Both buttons cool down and can be used again many times over.
+    for (int round = 0; round < 20; ++round) {
+        plenty();
+        step(30);
+        ASSERT_TRUE(state()["finger"].isNull()) << "round " << round;
+        ASSERT_FALSE(skillFingerShown()) << "round " << round;
+    }
 }
 
 } // namespace

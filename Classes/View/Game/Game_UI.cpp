@@ -103,6 +103,7 @@ void Game_UI::logic(float dt)
             useSuperSkill();
         updateEnergy();
         updateMana();
+        updateSkillFinger();
         updateSuperSkillTip();
         updateBattleTime(dt);
     }

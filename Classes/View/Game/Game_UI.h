@@ -94,6 +94,8 @@ private:
     static void stopBlinking(Widget* widget);
     void pauseTapped();
     void finishSquadGuide();
+    /// Only one finger is seen at a time: the one on the skill waits while the squad's lesson runs.
+    void updateSkillFinger();
     void settleSuperSkill(bool paid);
     void offerRevive();
     void updateReviveOffer(float dt);
@@ -129,6 +131,9 @@ private:
     AnimSprite* m_arrow = nullptr;
     AnimSprite* m_skillFinger = nullptr;
     AnimSprite* m_walkFinger = nullptr;
+    /// Once the player has done what a finger teaches, in this battle, it does not come back.
+    bool m_soldierCalled = false;
+    bool m_skillCast = false;
 
     float m_clock = 0;
     int m_shownSeconds = -1;

@@ -134,7 +134,7 @@ void Game_UI::updateEnergy()
         showAffordable(card.picture, m_energy.shown >= card.cost, SILHOUETTE);
         anyAffordable |= m_energy.shown >= card.cost;
     }
-    if (anyAffordable && isRunning() && getRunningGuide() != GUIDE_CALL_SOLDIER &&
+    if (anyAffordable && !m_soldierCalled && isRunning() && getRunningGuide() != GUIDE_CALL_SOLDIER &&
         gameData().getNotPassLevelId() <= LAST_COACHED_STAGE && m_squad[0].button->isTouchEnabled())
         setShowGuidance(GUIDE_CALL_SOLDIER);
 }
@@ -163,6 +163,7 @@ void Game_UI::createSoldier(int slot)
     if (getRunningGuide() > 0)
         finishSquadGuide();
 
+    m_soldierCalled = true;
     showCreateSoldierCD(slot);
     sendEvent(EVENT_CALL_SOLDIER, slot, Bool::create(false));
     sendEvent(EVENT_USE_ENERGY, cost);
@@ -217,9 +218,16 @@ void Game_UI::updateMana()
     showAffordable(m_firstSkill.picture, firstAffordable, GREYED);
     const Hero::SkillSlot& third = m_hero->getSkillSlot(Hero::THIRD_SKILL);
     showAffordable(m_thirdSkill.picture, third.level > 0 && m_mana.shown >= third.mana, GREYED);
+}
 
-    const bool points = firstAffordable && m_firstSkill.button->isTouchEnabled();
-    if (m_skillFinger && m_skillFinger->isVisible() != points) {
+void Game_UI::updateSkillFinger()
+{
+    if (!m_skillFinger)
+        return;
+    const bool points = !m_skillCast && getRunningGuide() != GUIDE_CALL_SOLDIER &&
+                        m_mana.shown >= m_hero->getSkillSlot(Hero::FIRST_SKILL).mana &&
+                        m_firstSkill.button->isTouchEnabled();
+    if (m_skillFinger->isVisible() != points) {
         m_skillFinger->setVisible(points);
         m_skillFinger->playAction();
     }
@@ -236,6 +244,7 @@ void Game_UI::useSkill(int which)
         m_mana.flashAlarm();
         return;
     }
+    m_skillCast |= first;
     (first ? m_firstSkill : m_thirdSkill).coolDown(hastened(secondsOf(SKILL_COOL_DOWN_FRAMES)));
     sendEvent(EVENT_USE_SKILL, which);
     sendEvent(EVENT_USE_MANA, skill.mana);
