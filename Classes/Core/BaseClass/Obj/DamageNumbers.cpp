@@ -1,5 +1,6 @@
 #include "Classes/Core/BaseClass/Obj/DamageNumbers.h"
 
+#include "Classes/Core/BaseClass/Obj/TopPlates.h"
 #include "engine/base/Timing.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -48,6 +49,8 @@ constexpr std::array<Vec2, 15> PLACES{{{0, 0},
 /// The size, as a part of its own, at which a new number is kept clear of the others: it swells beyond it for
 /// a moment only, as they rise.
 constexpr float CLEAR_AT_SCALE = 1.1f;
+/// The highest that a number reaches: from the top row of its places, risen, a critical one at its largest.
+constexpr float HIGHEST = PLACES.back().y + RISE + CELL.height * CRITICAL_SCALE;
 /// How many of the latest numbers a new one is kept clear of.
 constexpr std::size_t NEIGHBOURS = 8;
 
@@ -169,6 +172,10 @@ void DamageNumbers::add(float delta, bool ownSide, bool critical)
     if (critical)
         if (SpriteFrame* badge = pictures.getPicture(CRITICAL_BADGE))
             m_badge = badge;
+    // Over a tall foe the numbers would rise under the top plates: they all keep below them. A unit keeps its
+    // height on the lane, so that is worked out once for a burst.
+    if (m_numbers.empty())
+        m_lowering = belowTopPlates(*this, HIGHEST);
     Number number{amountOf(delta), 0, kind, critical};
     number.place = freePlace(number);
     m_numbers.push_back(number);
@@ -225,6 +232,7 @@ void DamageNumbers::draw(DrawList& list, const DrawState& state)
         if (m_digits[kind])
             sheets[kind] = &glyphsOf(*m_digits[kind]);
 
+    const Affine lowered = state.transform * Affine::translation({0, -m_lowering});
     std::array<const DrawList::Piece*, LONGEST> row;
     for (const Number& number : m_numbers) {
         const GlyphSheet* sheet = sheets[static_cast<std::size_t>(number.kind)];
@@ -236,10 +244,10 @@ void DamageNumbers::draw(DrawList& list, const DrawState& state)
         // Each glyph lies within its cell.
         const Rect cells({}, {static_cast<float>(length) * CELL.width, CELL.height});
         const Color color = number.critical ? state.color * CRITICAL_GOLD : state.color;
-        list.addRow(glyphs, CELL.width, cells, state.transform * textPlace(placement, length), color);
+        list.addRow(glyphs, CELL.width, cells, lowered * textPlace(placement, length), color);
         if (number.critical && m_badge) {
             const Size badge = m_badge->getSize();
-            list.addFrame(*m_badge, {{-badge.width / 2, 0}, badge}, state.transform * badgePlace(placement),
+            list.addFrame(*m_badge, {{-badge.width / 2, 0}, badge}, lowered * badgePlace(placement),
                           state.color);
         }
     }

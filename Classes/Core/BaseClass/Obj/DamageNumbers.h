@@ -58,6 +58,8 @@ private:
     /// until the picture is found.
     std::array<RefPtr<SpriteFrame>, KINDS> m_digits;
     RefPtr<SpriteFrame> m_badge;
+    /// How far below its place the node draws its numbers.
+    float m_lowering = 0;
 };
 
 } // namespace ZQ_Game

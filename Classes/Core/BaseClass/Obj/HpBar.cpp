@@ -1,6 +1,6 @@
 #include "Classes/Core/BaseClass/Obj/HpBar.h"
 
-#include "Classes/Model/GameData.h"
+#include "Classes/Core/BaseClass/Obj/TopPlates.h"
 #include "engine/base/Timing.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -9,8 +9,6 @@ namespace ZQ_Game {
 namespace {
 
 constexpr float SHOWN_SECONDS = 3;
-/// The clock, the target counter and the pause button take this much of the top of the screen.
-constexpr float TOP_PLATES = 64;
 
 } // namespace
 
@@ -70,12 +68,7 @@ float HpBar::lowering() const
     if (!m_background)
         return 0;
     // What of the picture has pixels may lie below its centre.
-    const float top = m_background->getTrimmedRect().maxY() - m_background->getSize().height / 2;
-    const Affine world = getWorldTransform();
-    const float ceiling = gameData().getScreenOrigin().y + gameData().getScreenSize().height - TOP_PLATES;
-    const float over = world.apply(Vec2(0, top)).y - ceiling;
-    const float pointsPerOwn = world.yAxis.length();
-    return over > 0 && pointsPerOwn > 0 ? over / pointsPerOwn : 0;
+    return belowTopPlates(*this, m_background->getTrimmedRect().maxY() - m_background->getSize().height / 2);
 }
 
 } // namespace ZQ_Game
