@@ -109,12 +109,13 @@ TEST(Kills, NeverLoseOrResetTheSave)
 
 namespace {
 
-/// A request that takes from the player and gives, with what it needs first and the reads that show both.
+/// A request or a tap that takes from the player and gives, with what it needs first and the reads that show
+/// both.
 struct Deal
 {
     const char* name;
     std::vector<std::string> setUp;
-    std::string request;
+    std::string action;
     std::vector<std::string> reads;
 };
 
@@ -137,6 +138,13 @@ const Deal DEALS[] = {
      {"request 10 3", "request 28 2"}},
     {"a soldier's level", {"set level 10", "set gold 100000"}, "request 26 1", {"request 28 1"}},
     {"an equipment level", {"set gold 100000"}, R"(request 30 {"heroId":1,"equipId":1})", {"request 1 1"}},
+    // Past the guide and its story, with three stars on the first stage and its detail open. The list of
+    // items holds the cards too.
+    {"a sweep",
+     {"set guide 4294967295", "event 4", R"(request 21 {"battleId":1,"starNum":3})",
+      R"(request 11 {"itemId":4,"itemNum":3})", "event 1006 1"},
+     "tap C_Button_Sweep",
+     {"request 14", "request 19 1"}},
 };
 
 /// Frames between the request and the kill: at once, within the record's deferred write, and just before it.
@@ -156,8 +164,8 @@ std::string holdings(const std::vector<Json>& all, std::size_t first, std::size_
     if (all.size() < first + 1 + reads)
         return "too few replies";
     const Json& player = all[first]["player"];
-    std::string text =
-        fmt::format("gold {}, vitality {}", player["gold"].intOr(-1), player["vitality"].intOr(-1));
+    std::string text = fmt::format("gold {}, vitality {}, experience {}", player["gold"].intOr(-1),
+                                   player["vitality"].intOr(-1), player["exp"].intOr(-1));
     for (std::size_t i = 1; i <= reads; ++i)
         text += ", " + all[first + i]["out"].dump();
     return text;
@@ -165,8 +173,8 @@ std::string holdings(const std::vector<Json>& all, std::size_t first, std::size_
 
 } // namespace
 
-/// A request that takes a price and gives goods is killed at several moments after it: the next start holds
-/// the record and the tables either both as they were before it or both as they were after it.
+/// A request or a sweep that takes a price and gives goods is killed at several moments after it: the next
+/// start holds the record and the tables either both as they were before it or both as they were after it.
 TEST(Kills, NeverSplitAPriceFromItsGoods)
 {
     for (const Deal& deal : DEALS) {
@@ -179,7 +187,7 @@ TEST(Kills, NeverSplitAPriceFromItsGoods)
             const std::size_t beforeAt = script.size();
             script.emplace_back("state");
             script.insert(script.end(), deal.reads.begin(), deal.reads.end());
-            script.push_back(deal.request);
+            script.push_back(deal.action);
             const std::size_t afterAt = script.size();
             script.emplace_back("state");
             script.insert(script.end(), deal.reads.begin(), deal.reads.end());
@@ -193,7 +201,7 @@ TEST(Kills, NeverSplitAPriceFromItsGoods)
             const std::vector<Json> played = replies(game.output());
             const std::string before = holdings(played, beforeAt, deal.reads.size());
             const std::string after = holdings(played, afterAt, deal.reads.size());
-            ASSERT_NE(before, after) << "the request changed nothing";
+            ASSERT_NE(before, after) << "the deal changed nothing";
 
             std::vector<std::string> look{"step 200", "state"};
             look.insert(look.end(), deal.reads.begin(), deal.reads.end());
