@@ -50,6 +50,8 @@ void UI_BattleState::useSweepCard()
     grantSweptItems();
     grantSweptGold();
     grantSweptExp();
+    // What the sweep gave from the counters goes to the disk right after its items.
+    gameData().saveCountersNow();
 
     setDekaronNum();
     setSweepNum();
@@ -70,7 +72,9 @@ bool UI_BattleState::payForSweep()
     } else if (gameData().getVitality() < m_cost) {
         showTip(TIP_NO_VITALITY);
     } else if (requests::useItem(ITEM_SWEEP_CARD, 1)) {
+        // The vitality follows the card to the disk before anything is given.
         gameData().setPlayerVitForPlayGame(stageId());
+        gameData().saveCountersNow();
         requests::setAttempts(stageId(), requests::attemptsToday(stageId()) + 1, Tools::today());
         return true;
     }
