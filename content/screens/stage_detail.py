@@ -1,5 +1,7 @@
 """What a stage costs and gives, and the result of a sweep."""
 
+from characters.bosses import BOSSES
+from characters.monsters import MONSTERS
 from characters.portraits import HEROES, SOLDIERS, figure
 from lib.ui import *
 
@@ -10,20 +12,55 @@ def placed(drawing, x, y, scale):
     return f'<g transform="translate({x} {y})scale({scale})">{drawing}</g>'
 
 
-def approach():
-    """The hero and a soldier before the monsters' lair, at dusk."""
+# Each chapter's sky (top, horizon), far hills, ground and lane, with props of its own before the hills.
+LOOKS = {
+    1: ("#3fa9f0", "#f0fbe0", "#90b8ec", "#86cc48", "#f4dca0",
+        [("pine", "#3c7c60", 14, 178, 0.6), ("bush", "#3c8c50", 236, 228, 0.6)]),
+    2: ("#48b8d8", "#fff0c0", "#e8b498", "#e8b860", "#fae4b0",
+        [("land-pyramid", "#f0c07c", 92, 170, 0.45), ("land-cactus", "#78a468", 20, 184, 0.5),
+         ("land-palm", "#78b478", 240, 186, 0.45)]),
+    3: ("#5878d0", "#e8f4ff", "#a8bcec", "#f0f8ff", "#bcd8ec",
+        [("land-glacier", "#a4d4f4", 96, 172, 0.5), ("land-fir", "#3c8098", 16, 186, 0.6),
+         ("land-fir", "#6c9cc0", 244, 190, 0.5)]),
+    4: ("#40204c", "#ff9850", "#8c4058", "#54404c", "#a88478",
+        [("land-volcano", "#803c58", 120, 178, 0.4), ("land-crag", "#84405c", 16, 186, 0.5)]),
+}
+# The endless march: every chapter's dusk at once.
+DUSK = ("#38308c", "#ffc890", "#9870b8", "#6cac58", "#e8c890", [("pine", "#3c7c60", 14, 178, 0.6)])
+
+PREVIEW_SIZE = (256, 226)
+
+
+def preview(look, foe):
+    """The hero and a soldier before what the stage holds."""
+    sky, horizon, far, ground, lane, props = look
+    width, height = PREVIEW_SIZE
+    sky_id = f"preview-sky-{sky[1:]}-{horizon[1:]}"
+    clip = f"preview-{sky[1:]}-{len(foe)}"
     return Picture("".join([
-        '<linearGradient id="approach-sky" x2="0" y2="1"><stop stop-color="#38308c"/><stop offset=".55" stop-color="#c870b0"/>'
-        '<stop offset=".8" stop-color="#ffc890"/></linearGradient>'
-        '<clipPath id="approach"><rect width="256" height="226" rx="10"/></clipPath><g clip-path="url(#approach)">'
-        '<rect width="256" height="226" fill="url(#approach-sky)"/>',
+        f'<linearGradient id="{sky_id}" x2="0" y2="1"><stop stop-color="{sky}"/><stop offset=".8" stop-color="{horizon}"/>'
+        f'</linearGradient><clipPath id="{clip}"><rect width="{width}" height="{height}" rx="10"/></clipPath>'
+        f'<g clip-path="url(#{clip})"><rect width="{width}" height="{height}" fill="url(#{sky_id})"/>',
         f'<g opacity=".3">{use("rays", 190, 150, 2.4)}</g>',
-        use("peak", 50, 180, 0.5, "#9870b8"), use("peak", 150, 180, 0.36, "#a880c0"),
-        '<path d="M0 174Q120 160 256 168V226H0Z" fill="#6cac58"/><path d="M0 200Q110 196 170 174H215Q190 215 120 226H0Z" fill="#e8c890"/>',
-        use("pine", 14, 178, 0.6, "#3c7c60"), use("lair", 198, 178, 0.25), use("bush", 236, 228, 0.6, "#3c8c50"),
+        use("peak", 50, 180, 0.5, far), use("peak", 150, 180, 0.36, far),
+        f'<path d="M0 174Q120 160 256 168V226H0Z" fill="{ground}"/>',
+        "".join(use(part, x, y, scale, color) for part, color, x, y, scale in props),
+        f'<path d="M0 200Q110 196 170 174H215Q190 215 120 226H0Z" fill="{lane}"/>',
+        foe,
         placed(figure(SOLDIERS[1]), 34, 206, 0.58), placed(figure(HEROES[1]), 102, 214, 0.62),
         f'</g><rect x="1" y="1" width="254" height="224" rx="10" fill="none" stroke="{palette.INK}" stroke-width="2.5"/>',
-    ]), 256, 226)
+    ]), width, height)
+
+
+def previews():
+    """Stage_Img_Preview_N for chapter N's stages, Boss_Img_Preview_N for boss N, and the endless march."""
+    lair = use("lair", 198, 178, 0.25)
+    pictures = {f"Stage_Img_Preview_{chapter}.png": preview(look, lair) for chapter, look in LOOKS.items()}
+    pictures.update({f"Boss_Img_Preview_{boss}.png": preview(LOOKS[boss], placed(figure(BOSSES[boss]), 206, 206, 0.62))
+                     for boss in BOSSES})
+    horde = "".join(placed(figure(MONSTERS[kind]), x, 204, 0.6) for kind, x in ((1, 236), (2, 208), (1, 182)))
+    pictures["Forever_Img_Preview.png"] = preview(DUSK, use("lair", 198, 178, 0.25) + horde)
+    return pictures
 
 
 def figure_row(caption, at, width, children):
@@ -94,9 +131,10 @@ def appear(target, time):
 
 
 def build(out):
+    out.pictures("res/UI/BattleTitle", previews())
     screen(out, "BattleState", [
         window("C_Panel_Battle", None, (690, 428), [
-            image("Image_Approach", approach(), (176, 177)),
+            image("C_Image_Preview", "Stage_Img_Preview_1.png", (176, 177), PREVIEW_SIZE),
             [star(number) for number in (1, 2, 3)],
             sweep(),
             cost_row("C_AtlasLabel_Food", (482, 85), 324),

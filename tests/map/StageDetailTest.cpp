@@ -117,6 +117,30 @@ TEST_F(StageDetailTest, ASweepThatGainsALevelGivesVitality)
     EXPECT_EQ(player("vitality"), 100 - 6 + 15);
 }
 
+TEST_F(StageDetailTest, ThePreviewShowsTheChapterTheBossOrTheEndlessMarch)
+{
+    startAtStage(61);
+    const struct
+    {
+        int stage;
+        const char* title;
+        const char* preview;
+    } cases[] = {
+        {2, "Battle_Img_Title_1.png", "Stage_Img_Preview_1.png"},
+        {47, "Battle_Img_Title_4.png", "Stage_Img_Preview_4.png"},
+        {1002, "Boss_Img_Title_2.png", "Boss_Img_Preview_2.png"},
+        {1004, "Boss_Img_Title_4.png", "Boss_Img_Preview_4.png"},
+        {STAGE_ENDLESS, "Forever_Img_Title.png", "Forever_Img_Preview.png"},
+    };
+    for (const auto& stage : cases) {
+        open(EVENT_OPEN_BATTLE_STATE, stage.stage);
+        EXPECT_EQ(image("UI_BattleState/C_Image_Title"), stage.title) << stage.stage;
+        EXPECT_EQ(image("UI_BattleState/C_Image_Preview"), stage.preview) << stage.stage;
+        run("back");
+        step(20);
+    }
+}
+
 TEST_F(StageDetailTest, TheEndlessBattleStartsFromTheMainMenu)
 {
     startAtStage(22);

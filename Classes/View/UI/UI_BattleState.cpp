@@ -58,12 +58,19 @@ const XmlInfo_BattleInfo* UI_BattleState::stage() const
 
 void UI_BattleState::showTitle()
 {
-    if (m_gameType == GAME_TYPE_NORMAL)
-        setImage("C_Image_Title", fmt::format("Battle_Img_Title_{}.png", chapterOf(stageId()) + 1));
-    else if (m_gameType == GAME_TYPE_BOSS)
-        setImage("C_Image_Title", fmt::format("Boss_Img_Title_{}.png", firstBossOf(stage())));
-    else if (m_gameType == GAME_TYPE_ENDLESS)
+    // The preview beside the title shows the same chapter, boss or endless march.
+    if (m_gameType == GAME_TYPE_NORMAL) {
+        const int chapter = chapterOf(stageId()) + 1;
+        setImage("C_Image_Title", fmt::format("Battle_Img_Title_{}.png", chapter));
+        setImage("C_Image_Preview", fmt::format("Stage_Img_Preview_{}.png", chapter));
+    } else if (m_gameType == GAME_TYPE_BOSS) {
+        const int boss = firstBossOf(stage());
+        setImage("C_Image_Title", fmt::format("Boss_Img_Title_{}.png", boss));
+        setImage("C_Image_Preview", fmt::format("Boss_Img_Preview_{}.png", boss));
+    } else if (m_gameType == GAME_TYPE_ENDLESS) {
         setImage("C_Image_Title", "Forever_Img_Title.png");
+        setImage("C_Image_Preview", "Forever_Img_Preview.png");
+    }
     setTextAtlas("C_AtlasLabel_BattleID", stageId());
     setWidgetVisible("C_AtlasLabel_BattleID", m_gameType == GAME_TYPE_NORMAL);
 }
