@@ -37,9 +37,12 @@ def ten_scene():
                  + hero(2, -66, 18, 0.84) + hero(7, 70, 18, 0.84, -1) + hero(10, 0, 26, 0.94))
 
 
-def card(name, x, picture, title, promise, button_name, color, draws, extra=None):
+def card(name, x, picture, title, promise, button_name, color, draws, extra=None, free=False):
     def caption(variant, verb, **more):
         return image(f"C_Image_{variant}", words(f"{verb} ×{draws}", 24), (104, 28), **more)
+
+    # While the day's free draw is left, the button says so in place of its caption and price.
+    free_caption = image("C_Image_FreeDraw", words(f"Free ×{draws}", 26), (150, 28), visible=False) if free else None
 
     return image(name, kit.PAPER, (x, 247), CARD, [
         image("Image_Scene", picture, (210, 124)),
@@ -49,6 +52,7 @@ def card(name, x, picture, title, promise, button_name, color, draws, extra=None
             caption("A", "Buy"),
             caption("B", "Summon", visible=False),
             price_tag("Image_Price", (242, 28), "C_AtlasLabel_RMB", money=True, width=64, scale=1.25),
+            free_caption,
         ]),
         extra,
     ])
@@ -73,11 +77,11 @@ def result_panel():
         window("Image_84", "Summoned!", RESULT, [
             image("Image_Burst", kit.GLOW, (310, 143), scale=2.2),
             slots,
-            text("Label_Hint", "Hold an item to read about it", (310, 252), 14),
+            text("C_Label_Hint", "Hold an item to read about it", (310, 252), 14),
         ], (480, 339), close=None, scale=0),
         image("C_Image_GetHero", disc("arcane-sky"), CREST, scale=0, children=[
             panel("C_Image_Hero", (83, 136), (1, 1)),
-            image("Image_Name", kit.PLATE, (83, 150), (130, 32), [image("C_Image_HeroName", "Hero_Txt_Name_1.png", scale=0.9)]),
+            image("Image_Name", kit.PAPER, (83, 128), (140, 36), [image("C_Image_HeroName", "Hero_Txt_Name_1.png", scale=0.9)]),
             text("Label_New", "New hero!", (8, 30), 20, palette.GOLD_TEXT, 2.5, rotation=-24),
         ]),
         button("C_Button_Get", "", (480, 506), (190, 60), opacity=0, children=[image("Image_88", words("Collect", 24), (95, 26), opacity=0)]),
@@ -109,7 +113,7 @@ def build(out):
     free = image("Image_Time", kit.PLATE, (210, 30), (222, 38), [image("C_Image_Free", "Summon_Txt_Free_0.png", scale=0.88)])
     screen(out, "Summon", [
         window("Image_Window", "Summon", (912, 484), [
-            card("Image_One", 242, one_scene(), "Crystal Call", "An item, or with luck a new hero", "C_Button_Once", "green", 1, free),
+            card("Image_One", 242, one_scene(), "Crystal Call", "An item, or with luck a new hero", "C_Button_Once", "green", 1, free, free=True),
             card("Image_Ten", 670, ten_scene(), "Gate of Heroes", "Ten prizes, with a hero while any is left to find", "C_Button_Tentimes", "gold", 10),
         ], (480, 294), close=None, paper=False),
         service_line((480, 529)),

@@ -67,16 +67,21 @@ protected:
 TEST_F(SummonTest, TheFirstDrawOfADayIsFreeAndTheNextIsPaid)
 {
     openSummon();
-    EXPECT_TRUE(isShown("C_Button_Once/C_Image_A"));
+    EXPECT_TRUE(isShown("C_Button_Once/C_Image_FreeDraw"));
+    EXPECT_FALSE(isShown("C_Button_Once/Image_Price")) << "a free draw shows no price";
+    EXPECT_FALSE(isShown("C_Button_Once/C_Image_A"));
     EXPECT_FALSE(isShown("C_Image_B"));
-    EXPECT_EQ(text("C_Button_Once/C_AtlasLabel_RMB"), "0");
     EXPECT_EQ(image("C_Image_Free"), "Summon_Txt_Free_1.png");
 
     tap("C_Button_Once");
     waitFor("C_Panel_Get");
     EXPECT_EQ(heroes() - 1 + backpack().size(), 1U);
     EXPECT_FALSE(isShown("C_Image_Item2"));
+    EXPECT_EQ(isShown("C_Label_Hint"), backpack().size() == 1) << "only an item can be held";
     collect();
+    EXPECT_TRUE(isShown("C_Button_Once/C_Image_A"));
+    EXPECT_TRUE(isShown("C_Button_Once/Image_Price"));
+    EXPECT_FALSE(isShown("C_Button_Once/C_Image_FreeDraw"));
     EXPECT_EQ(text("C_Button_Once/C_AtlasLabel_RMB"), "2");
     EXPECT_EQ(image("C_Image_Free"), "Summon_Txt_Free_0.png");
 
@@ -180,6 +185,7 @@ TEST_F(SummonTest, TheGuidedDrawBringsAHero)
     EXPECT_EQ(heroes(), 2U);
     EXPECT_THAT(backpack(), IsEmpty());
     EXPECT_EQ(heroFigures(), 1U);
+    EXPECT_FALSE(isShown("C_Label_Hint")) << "a hero alone has nothing to hold";
     collect();
     EXPECT_EQ(heroFigures(), 0U);
     expectTheStoryToGoOnAtTheClose();

@@ -69,10 +69,16 @@ void UI_Summon::setUiInfo()
     const bool variantA = gameData().getShowAorB() == VARIANT_A;
     for (const bool once : {true, false}) {
         Widget* button = findWidget(once ? "C_Button_Once" : "C_Button_Tentimes");
-        setWidgetVisible(button, "C_Image_A", variantA);
-        setWidgetVisible(button, "C_Image_B", !variantA);
+        const bool free = once && gameData().getCanFreeDraw();
+        setWidgetVisible(button, "C_Image_A", variantA && !free);
+        setWidgetVisible(button, "C_Image_B", !variantA && !free);
         if (const std::optional<int> price = priceOf(once))
-            setTextAtlas(button, "C_AtlasLabel_RMB", once && gameData().getCanFreeDraw() ? 0 : *price);
+            setTextAtlas(button, "C_AtlasLabel_RMB", free ? 0 : *price);
+        if (once) {
+            // A free draw reads as one, not as a purchase for nothing.
+            setWidgetVisible(button, "Image_Price", !free);
+            setWidgetVisible(button, "C_Image_FreeDraw", free);
+        }
     }
     showServiceLine(*this);
     setFreeTip();

@@ -36,6 +36,8 @@ void UI_Summon::showResult(const SummonResult& result, bool once)
     }
     while (number <= RESULT_SLOTS)
         setWidgetVisible(resultSlot(number++), false);
+    // A hero alone has no item to hold.
+    setWidgetVisible("C_Label_Hint", !result.items.empty());
     setWidgetVisible("C_Panel_Get", true);
     SoundHelper::getInstance()->playEff(SOUND_REWARD);
 
