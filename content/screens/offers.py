@@ -115,10 +115,10 @@ def pack(charge):
     ], visible=False)
 
 
-def daily_price():
-    """Shown for the daily pack only, which costs a fraction of its listed price."""
-    return digits("C_AtlasLabel_Prize2", 0, (246, 10), 18, palette.LOSS, 0, size=(24, 20), anchor="left", visible=False, children=[
-        note("Label_Today", "Today you pay only ¥0.", (5, 10), 18, palette.LOSS, anchor="right"),
+def daily_price(at, caption):
+    """The daily pack costs a fraction of its listed price, in hundredths: shown in place of the listed price."""
+    return digits("C_AtlasLabel_Prize2", 0, at, 26, size=(44, 30), anchor="left", visible=False, children=[
+        text("Label_Today", caption, (9, 15), 26, anchor="right"),
     ])
 
 
@@ -136,18 +136,18 @@ def gifts(out):
             image("Image_Sheet", kit.PAPER, (466, 203), (364, 318), [image("Image_Well", kit.WELL_PAPER, (182, 140), (332, 132))]),
             [pack(charge) for charge in PACKS],
             panel("C_Image_A", (466, 300), size, [
-                daily_price(),
                 button("C_Button_Buy", "", (170, 55), (230, 62), "gold", children=[
-                    text("Label_Buy", "Buy for ¥", (156, 27), 26, anchor="right"),
+                    text("C_Label_Buy", "Buy for ¥", (156, 27), 26, anchor="right"),
                     digits("C_AtlasLabel_Prize", 0, (153, 27), 26, anchor="left"),
                 ]),
+                daily_price((214, 51), "Buy for ¥0."),
             ]),
             panel("C_Image_B", (466, 300), size, [
-                daily_price(),
                 button("C_Button_Buy", "", (136, 55), (200, 62)),
                 # The code pulses this at half as large again.
                 image("C_Button_Buy1", words("Buy now", 28), (136, 51), (80, 26), fit="contain", scale=1.5),
                 note("C_Label_Num", "", (280, 53), 26),
+                daily_price((292, 53), "¥0."),
             ], visible=False),
         ], at=(480, 278), paper=False),
         service_line((480, 494)),

@@ -54,6 +54,7 @@ TEST_F(GiftTest, OnlyTheDailyPurseIsOfferedWithoutAPrice)
     offer(CHARGE_DAILY_GOLD);
     step(20);
     EXPECT_EQ(text("C_AtlasLabel_Prize2"), "10");
+    EXPECT_FALSE(isShown("C_Button_Buy/C_AtlasLabel_Prize")) << "one price: what is charged";
 }
 
 TEST_F(GiftTest, AHostThatPaysAtOnceGetsNoPopup)

@@ -71,8 +71,15 @@ void UI_Gift::showPrice()
     }
     setTextAtlas("C_Image_A/C_AtlasLabel_Prize", m_price);
     if (m_chargeId == CHARGE_DAILY_GOLD) {
+        // What is charged takes the place of the listed price, which the daily pack never costs.
         setTextAtlas(group, "C_AtlasLabel_Prize2", DAILY_GOLD_FEN);
         setWidgetVisible(group, "C_AtlasLabel_Prize2", true);
+        if (variantA) {
+            setWidgetVisible(group, "C_Button_Buy/C_Label_Buy", false);
+            setWidgetVisible(group, "C_Button_Buy/C_AtlasLabel_Prize", false);
+        } else {
+            setWidgetVisible(group, "C_Label_Num", false);
+        }
     }
 }
 
