@@ -126,8 +126,7 @@ def gifts(out):
     size = (340, 96)
     sparks = [image("Image_Spark", kit.SPARK, (x, y), scale=scale) for x, y, scale in ((44, 56, 0.7), (204, 40, 0.5), (216, 110, 0.8), (28, 150, 0.4))]
     screen(out, "LB", [
-        # The popup shrinks a little as it bounces in.
-        backdrop(scale=1.2),
+        backdrop(),
         window("Image_Window", None, (680, 400), [
             image("Image_Stage", kit.NIGHT, (158, 203), (252, 318), [
                 panel("Panel_Rays", (126, 158), (232, 296), [image("Image_Rays", kit.RAYS, (116, 140), scale=1.6, opacity=150)], clip=True),

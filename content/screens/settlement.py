@@ -74,7 +74,7 @@ def star_lands(number):
 
 
 def build(out):
-    screen(out, "Settlement", [backdrop(opacity=170), victory(), defeat()], actions={
+    screen(out, "Settlement", [victory(), defeat()], actions={
         "AnimationWin": action(*(each for number in (1, 2, 3) for each in star_lands(number)),
                                track("Image_Rays", "rotation", (0, -40, "out"), (1.2, 0)),
                                track("C_Button_Close", "opacity", (0, 0, "step"), (1, 0), (1.2, 255))),

@@ -167,7 +167,7 @@ void UI_Backpack::showSelectInfo(int itemId)
     setWidgetVisible(panel, "C_Image_Sell", m_price != 0);
     showSellCount();
 
-    setWidgetVisible(panel, true);
+    showChildDialog(panel, true);
     setWidgetScale("Image_InfoBG1", 0);
     bindWdgAction("Image_InfoBG1",
                   act::sequence(act::scaleTo(0.2f, 1.1f), act::scaleTo(0.08f, 0.9f), act::scaleTo(0.08f, 1)));
@@ -176,7 +176,7 @@ void UI_Backpack::showSelectInfo(int itemId)
 void UI_Backpack::setCloseSelectInfo()
 {
     setWidgetScale("Image_InfoBG1", 0);
-    setWidgetVisible("C_Panel_ItemInfo", false);
+    showChildDialog("C_Panel_ItemInfo", false);
 }
 
 void UI_Backpack::updateAutoSell(int change)
@@ -204,7 +204,7 @@ void UI_Backpack::sell()
 {
     requests::sellItem(m_itemId, m_sellCount);
     fillGrid();
-    setWidgetVisible("C_Panel_ItemInfo", false);
+    showChildDialog("C_Panel_ItemInfo", false);
 }
 
 } // namespace ZQ_Game

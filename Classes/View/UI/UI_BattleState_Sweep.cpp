@@ -56,7 +56,7 @@ void UI_BattleState::useSweepCard()
     setDekaronNum();
     setSweepNum();
     SoundHelper::getInstance()->playEff(SOUND_GAME_SD);
-    setWidgetVisible("C_Panel_SD", true);
+    showChildDialog("C_Panel_SD", true);
     m_revealingSweep = true;
     playActionByName("Animation1", [this] { m_revealingSweep = false; });
 }
@@ -117,7 +117,7 @@ void UI_BattleState::closeSweepResult()
 {
     if (m_revealingSweep)
         return;
-    setWidgetVisible("C_Panel_SD", false);
+    showChildDialog("C_Panel_SD", false);
     if (getSweepCardNum() <= 0)
         sendEvent(EVENT_OPEN_GIFT, CHARGE_GIFT_SWEEP);
 }

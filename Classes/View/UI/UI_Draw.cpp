@@ -48,7 +48,7 @@ void UI_Draw::onInitFinish()
     showPoints();
     bindTouchEventListener("C_Button_CJ", [this] { drawBegin(); });
     bindTouchEventListener("C_Panel_82/C_Button_Sure", [this] {
-        setWidgetVisible("C_Panel_82", false);
+        showChildDialog("C_Panel_82", false);
         takePrize();
     });
     playActionByName("Idle");
@@ -130,7 +130,7 @@ void UI_Draw::showPrize()
         return;
     const XmlInfo_DrawInfo& prize = *prizes[position - 1];
     Widget* panel = findWidget("C_Panel_82");
-    setWidgetVisible(panel, true);
+    showChildDialog(panel, true);
     setImage(panel, "C_Image_Item", itemPicture(prize.getItemID()));
     showItemName(*this, panel, prize.getItemID());
     setTextAtlas(panel, "C_AtlasLabel_86", prize.getCount());

@@ -68,7 +68,7 @@ void UI_HeroInfo::bindUsePropPanel()
 {
     for (int index = 1; index <= POTIONS; ++index)
         bindTouchEventListener({PANEL, potionCell(index)}, [this, index] { chooseUseProp(index); });
-    bindTouchEventListener("C_Button_CloseItem", [this] { setWidgetVisible(PANEL, false); });
+    bindTouchEventListener("C_Button_CloseItem", [this] { showChildDialog(PANEL, false); });
     bindTouchEventListener("C_Button_Sure", [this] { useProps(); });
     for (const bool add : {true, false}) {
         bindHoldToRepeat(findWidget(add ? "C_Button_Plus" : "C_Button_Minus"), [this, add] {
@@ -86,7 +86,7 @@ void UI_HeroInfo::showUsePropToLvUp()
         return;
     }
     endExpAction();
-    setWidgetVisible(PANEL, true);
+    showChildDialog(PANEL, true);
     setWidgetScale({PANEL, "Image_12"}, 0);
     bindWdgAction({PANEL, "Image_12"},
                   act::sequence(act::scaleTo(0.2f, 1.1f), act::scaleTo(0.08f, 0.9f), act::scaleTo(0.08f, 1)));

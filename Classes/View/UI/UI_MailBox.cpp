@@ -46,7 +46,7 @@ void UI_MailBox::onCellTouched(int row)
     if (row >= std::ssize(mails))
         return;
     const proto::Mail& mail = mails[row];
-    setWidgetVisible(LETTER, true);
+    showChildDialog(LETTER, true);
     playActionByName("Animation0");
     setText({LETTER, "C_Label_Title"}, mail.title());
     setText({LETTER, "C_Label_Desc"}, mail.content());
@@ -78,7 +78,7 @@ void UI_MailBox::showAttachments(const proto::Mail& mail)
 
 void UI_MailBox::hideLetter()
 {
-    setWidgetVisible(LETTER, false);
+    showChildDialog(LETTER, false);
 }
 
 bool UI_MailBox::handleMsg(MsgData* msg)

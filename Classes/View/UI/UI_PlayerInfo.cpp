@@ -53,11 +53,11 @@ void UI_PlayerInfo::bindButtons()
     bindTouchEventListener("C_Button_BindQQ", [] { JniMsg::SendMsg(JNI_MSG_WX_LOGIN); });
     bindTouchEventListener("C_Button_Exit", [] { JniMsg::SendMsg(JNI_MSG_EXIT_DIALOG); });
     bindTouchEventListener("C_Button_About", [this] {
-        setWidgetVisible("C_Panel_About", true);
+        showChildDialog("C_Panel_About", true);
         playActionByName("Animation0");
     });
     bindTouchEventListener("C_Panel_About/C_Button_Close",
-                           [this] { setWidgetVisible("C_Panel_About", false); });
+                           [this] { showChildDialog("C_Panel_About", false); });
 }
 
 void UI_PlayerInfo::initUiInfo()

@@ -210,7 +210,7 @@ void UI_Store::setShowBuyItemInfo(int itemId, int groupId)
 
 void UI_Store::showDialog(bool purchase)
 {
-    setWidgetVisible("C_Panel_Black", true);
+    showChildDialog("C_Panel_Black", true);
     setWidgetVisible("C_Panel_BuyItem", purchase);
     setWidgetVisible("C_Panel_Reload", !purchase);
     playActionByName("Animation0");
@@ -218,7 +218,7 @@ void UI_Store::showDialog(bool purchase)
 
 void UI_Store::closeDialog()
 {
-    setWidgetVisible("C_Panel_Black", false);
+    showChildDialog("C_Panel_Black", false);
 }
 
 } // namespace ZQ_Game

@@ -38,7 +38,7 @@ void UI_Summon::showResult(const SummonResult& result, bool once)
         setWidgetVisible(resultSlot(number++), false);
     // A hero alone has no item to hold.
     setWidgetVisible("C_Label_Hint", !result.items.empty());
-    setWidgetVisible("C_Panel_Get", true);
+    showChildDialog("C_Panel_Get", true);
     SoundHelper::getInstance()->playEff(SOUND_REWARD);
 
     m_revealing = true;
@@ -72,7 +72,7 @@ void UI_Summon::closeResult()
 {
     for (const std::string_view reveal : {REVEAL_HERO, REVEAL_ONE, REVEAL_TEN})
         stopActionByName(reveal);
-    setWidgetVisible("C_Panel_Get", false);
+    showChildDialog("C_Panel_Get", false);
     if (Widget* stand = findWidget("C_Image_GetHero/C_Image_Hero"))
         stand->removeAllChildren();
 

@@ -12,7 +12,8 @@
 namespace ZQ_Game {
 namespace {
 
-constexpr Color SHADOW_COLOR{0, 0, 0, 100};
+/// The kit's backdrop: night purple at 72%, the same under every dialog.
+constexpr Color SHADOW_COLOR{0x1c, 0x10, 0x30, 184};
 constexpr float SHADOW_SCALE = 2;
 constexpr int SHADOW_Z = -100;
 

@@ -76,11 +76,13 @@ void BaseWidgetLayer::onEnter()
 {
     BaseLayer::onEnter();
     m_enterTime = Tools::getCurrentDate_long_ms();
+    coverLayersBelow();
 }
 
 void BaseWidgetLayer::onExit()
 {
     BaseLayer::onExit();
+    uncoverLayersBelow();
     if (m_root)
         m_root->getAnimator().stopAll();
     Input::instance().unlock(this);

@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 class XmlInfo_Guidance;
 
@@ -51,8 +52,11 @@ public:
     virtual void handleKeyBack();
     void closeSelf() override;
 
-    /// All input is off while it runs.
+    /// All input is off while it runs. A backdrop at the top of the layout keeps covering the window.
     void popupWithAnim(ePopupDialogType type);
+    /// Shows or hides a dialog that is part of this layout. While it shows, the window below it has neither
+    /// title ribbon nor close button, which would read as the dialog's own.
+    void showChildDialog(Where panel, bool shown);
     /// Puts the shared background behind the layout, and binds its close button.
     void addGeneralBackGround();
     void reloadUISpriteFrame() const;
@@ -230,6 +234,12 @@ protected:
 
 private:
     bool parseWidget();
+    /// Hides the ribbons and close buttons, except those within `keep`, until as many uncoverChrome() calls.
+    void coverChrome(const Widget* keep);
+    void uncoverChrome();
+    /// A dimming dialog covers the chrome of the layers that it dims.
+    void coverLayersBelow();
+    void uncoverLayersBelow();
     void reportMissing(Where where) const;
     bool handleWidgetTouchEnd(const Widget* sender);
     GuideOverlay* findGuideOverlay() const;
@@ -250,6 +260,10 @@ private:
     std::optional<double> m_lastTapTime;
 
     int m_runningGuide = 0;
+
+    int m_chromeCovers = 0;
+    std::vector<WeakRef<Widget>> m_coveredChrome;
+    std::vector<WeakRef<BaseWidgetLayer>> m_coveredLayers;
 };
 
 } // namespace ZQ_Game

@@ -29,6 +29,11 @@ Action* bounce()
     return act::sequence(act::scaleTo(0.18f, 1.2f), act::scaleTo(0.1f, 0.95f), act::scaleTo(0.1f, 1));
 }
 
+/// The name of a layout's own full-window dimming, which does not grow with the window that pops up.
+constexpr std::string_view BACKDROP = "Panel_Backdrop";
+/// The scale below which a popping window is too small to counter: the backdrop is then simply large.
+constexpr float SMALLEST_COUNTERED_SCALE = 0.05f;
+
 /// Ends 50 points lower than it starts.
 Action* jump()
 {
@@ -47,8 +52,20 @@ void BaseWidgetLayer::popupWithAnim(ePopupDialogType type)
     m_root->setScale(0);
     if (type == POPUP_JUMP)
         m_root->setPositionY(m_root->getPositionY() + 50);
-    m_root->runAction(act::sequence(type == POPUP_JUMP ? jump() : bounce(),
-                                    act::call([this] { Input::instance().unlock(this); })));
+    Action* growth = type == POPUP_JUMP ? jump() : bounce();
+    if (Node* backdrop = m_root->getChildByName(BACKDROP)) {
+        // Both are centred on the window, so the inverse scale keeps the backdrop where it will be.
+        const WeakRef<Node> dimming = backdrop;
+        const auto counter = [this, dimming] {
+            if (dimming)
+                dimming->setScale(1 / std::max(m_root->getScale(), SMALLEST_COUNTERED_SCALE));
+        };
+        counter();
+        growth = act::sequence(
+            act::together(growth, act::tween(growth->getDuration(), [counter](float) { counter(); })),
+            act::call(counter));
+    }
+    m_root->runAction(act::sequence(growth, act::call([this] { Input::instance().unlock(this); })));
 }
 
 void BaseWidgetLayer::playActionByName(std::string_view name, std::function<void()> onEnd)
