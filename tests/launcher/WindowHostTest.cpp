@@ -2,10 +2,13 @@
 
 #include "engine/base/Scheduler.h"
 #include "engine/input/Touch.h"
+#include "engine/io/Files.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Widget.h"
 #include "platform/desktop/launcher/FrameLoop.h"
+#include "platform/desktop/launcher/QuestionDialog.h"
 #include "tests/launcher/VirtualDisplay.h"
 
 #include <SDL.h>
@@ -26,6 +29,12 @@ class WindowHostTest : public testing::Test
 protected:
     void SetUp() override
     {
+        // The questions are drawn with the game's kit, as in the game.
+        files::setResourceDirectory(CONTENT_DIRECTORY);
+        ASSERT_TRUE(files::mountArchive("QN.mp3"));
+        for (const char* path : {"res/UI", "res/UI/Common", "res/Font"})
+            files::addSearchPath(path);
+
         std::string error;
         director.setWindow(Window::open({"Test", {1280, 720}}, error));
         ASSERT_TRUE(director.getWindow()) << error;
@@ -103,8 +112,8 @@ TEST_F(WindowHostTest, ClicksAndKeysReachTheGameOrTheQuestionOverIt)
     play({
         {"", "mousemove 320 180 click 1"},
         {"", "key Escape"},
-        {pay, "mousemove 10 10 click 1 mousemove 790 460 click 1"},
-        {pay, "mousemove 490 460 click 1"},
+        {pay, "mousemove 10 10 click 1 mousemove 813 474 click 1"},
+        {pay, "mousemove 466 474 click 1"},
         {exit, "key Escape"},
         {exit, "key Return"},
         {R"({"JniMsgId":8020})", "key Return"},
@@ -142,6 +151,22 @@ TEST_F(WindowHostTest, AMinimisedGameIsInTheBackgroundAndThatTimeIsNoFrameTime)
     EXPECT_TRUE(frames[3].second) << "the first frame after minimising";
     EXPECT_FALSE(frames[4].second);
     EXPECT_LT(frames[4].first, 0.1f);
+}
+
+TEST_F(WindowHostTest, AQuestionIsAWindowOfTheGamesKit)
+{
+    const RefPtr<QuestionDialog> dialog =
+        make<QuestionDialog>(Question{"Leave Tobrel?", "Your progress is saved.", "Leave", "Stay", {}});
+    ui::Widget* window = nullptr;
+    for (Node* child : dialog->getChildren()) {
+        if (auto* widget = dynamic_cast<ui::Widget*>(child))
+            window = widget->findByName("Image_Window");
+    }
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->getImageName(), "Kit_Frame.png");
+    EXPECT_EQ(window->findByName("C_Label_Title")->getText(), "Leave Tobrel?");
+    EXPECT_EQ(window->findByName("C_Button_Yes")->getText(), "Leave");
+    EXPECT_EQ(window->findByName("C_Button_No")->getText(), "Stay");
 }
 
 } // namespace

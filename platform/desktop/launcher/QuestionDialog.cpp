@@ -1,12 +1,18 @@
 #include "platform/desktop/launcher/QuestionDialog.h"
 
+#include "engine/base/Log.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Label.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
 
 namespace platform {
 namespace {
 
 using namespace engine;
+
+constexpr std::string_view LAYOUT = "Question.json";
 
 constexpr Color SHADE{8, 8, 20, 170};
 constexpr Color PANEL{36, 40, 62};
@@ -39,8 +45,46 @@ Label* makeText(std::string_view text, float fontSize, Size bounds, Color color 
 
 } // namespace
 
-QuestionDialog::QuestionDialog(const Question& question) : ColorLayer(SHADE)
+QuestionDialog::QuestionDialog(const Question& question)
 {
+    if (!buildFromLayout(question))
+        buildPlain(question);
+
+    setKeyListener([this](Key key) {
+        if (key == Key::Return || key == Key::Back)
+            m_answer = key == Key::Return;
+    });
+}
+
+bool QuestionDialog::buildFromLayout(const Question& question)
+{
+    ui::Widget* root = ui::loadLayout(LAYOUT);
+    auto* title = root ? root->findByName<ui::Text>("C_Label_Title") : nullptr;
+    auto* text = root ? root->findByName<ui::Text>("C_Label_Text") : nullptr;
+    auto* yes = root ? root->findByName<ui::Button>("C_Button_Yes") : nullptr;
+    auto* no = root ? root->findByName<ui::Button>("C_Button_No") : nullptr;
+    if (!title || !text || !yes || !no)
+        return false;
+
+    // The layout spans the design size and stretches to whatever the window shows beyond it.
+    root->setContentSize(getContentSize());
+    place(this, root, {0.5f, 0.5f});
+    title->setText(question.title);
+    text->setText(question.text);
+    for (const auto& [button, caption, answer] :
+         {std::tuple{yes, question.yes, true}, std::tuple{no, question.no, false}}) {
+        button->setText(caption);
+        button->setTouchHandler([this, answer](ui::Widget*, ui::TouchPhase phase) {
+            if (phase == ui::TouchPhase::Ended)
+                m_answer = answer;
+        });
+    }
+    return true;
+}
+
+void QuestionDialog::buildPlain(const Question& question)
+{
+    place(this, ColorLayer::create(SHADE, getContentSize()), {0.5f, 0.5f});
     const Size rimSize(PANEL_SIZE.width + 2 * RIM_WIDTH, PANEL_SIZE.height + 2 * RIM_WIDTH);
     place(this, ColorLayer::create(RIM, rimSize), {0.5f, 0.5f});
     Node* panel = ColorLayer::create(PANEL, PANEL_SIZE);
@@ -51,11 +95,6 @@ QuestionDialog::QuestionDialog(const Question& question) : ColorLayer(SHADE)
     place(panel, makeText(question.text, 21, {textWidth, 90}), {0.5f, 0.54f});
     place(panel, makeButton(question.no, DECLINE, false), {0.28f, 0.2f});
     place(panel, makeButton(question.yes, AGREE, true), {0.72f, 0.2f});
-
-    setKeyListener([this](Key key) {
-        if (key == Key::Return || key == Key::Back)
-            m_answer = key == Key::Return;
-    });
 }
 
 Node* QuestionDialog::makeButton(std::string_view caption, Color color, bool answer)

@@ -7,10 +7,9 @@
 
 namespace platform {
 
-/// Shows a question over the dimmed game. Return agrees and the back key declines.
-///
-/// It is made of plain shapes and text, so that it does not pass for a part of the game.
-class QuestionDialog final : public engine::ColorLayer
+/// Shows a question over the dimmed game, in a window of the game's kit. Return agrees and the back key
+/// declines. Without the game's content it is made of plain shapes and text.
+class QuestionDialog final : public engine::Layer
 {
 public:
     explicit QuestionDialog(const Question& question);
@@ -19,6 +18,9 @@ public:
     std::optional<bool> getAnswer() const { return m_answer; }
 
 private:
+    /// False when the layout is missing.
+    bool buildFromLayout(const Question& question);
+    void buildPlain(const Question& question);
     engine::Node* makeButton(std::string_view caption, engine::Color color, bool answer);
 
     std::optional<bool> m_answer;

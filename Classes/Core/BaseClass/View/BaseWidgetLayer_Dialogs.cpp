@@ -1,5 +1,4 @@
 #include "Classes/Core/BaseClass/View/BaseWidgetLayer.h"
-
 #include "engine/ui/Widget.h"
 
 #include <algorithm>
@@ -32,7 +31,8 @@ bool isDrawnBelow(const Node& lower, const Node& upper, const std::vector<RefPtr
     if (lower.getLocalZOrder() != upper.getLocalZOrder())
         return lower.getLocalZOrder() < upper.getLocalZOrder();
     const auto position = [&](const Node& node) {
-        return std::find_if(siblings.begin(), siblings.end(), [&](const RefPtr<Node>& each) { return each == &node; });
+        return std::find_if(siblings.begin(), siblings.end(),
+                            [&](const RefPtr<Node>& each) { return each == &node; });
     };
     return position(lower) < position(upper);
 }
