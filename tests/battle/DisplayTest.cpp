@@ -2,6 +2,7 @@
 #include "Classes/Core/Utils/XMLReader.h"
 #include "Classes/Model/PlayerRequests.h"
 #include "Classes/Pools/DropGoldPool.h"
+#include "Classes/View/Common/Controls.h"
 #include "Classes/View/Game/Game_Settlement.h"
 #include "engine/scene/Director.h"
 #include "tests/battle/BattleFixture.h"
@@ -34,10 +35,14 @@ TEST_F(Display, ASoldierCostsEnergyAndThenCoolsDown)
     tapNow("C_Button_Solider1");
     EXPECT_THAT(units("soldier"), ElementsAre());
     EXPECT_EQ(widget("C_Button_Solider1/C_Image_Solider").getOpacity(), 155);
+    EXPECT_FALSE(widget("C_Button_Solider1").isBright()) << "what the energy does not cover looks it";
+    EXPECT_EQ(widget("C_Button_Solider1/C_AtlasLabel_Energy").getColor(), TINT_COST_UNMET);
     stepUntil([&] { return isShown("C_Slider_Energy/C_Image_Hint"); }, 10);
 
     step(30);
     EXPECT_EQ(widget("C_Button_Solider1/C_Image_Solider").getOpacity(), 255);
+    EXPECT_TRUE(widget("C_Button_Solider1").isBright());
+    EXPECT_EQ(widget("C_Button_Solider1/C_AtlasLabel_Energy").getColor(), TINT_NONE);
     tapNow("C_Button_Solider1");
     EXPECT_EQ(units("soldier").size(), 1U);
     EXPECT_LT(hero().getCurEnergy(), 5);

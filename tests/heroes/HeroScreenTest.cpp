@@ -1,5 +1,6 @@
 #include "Classes/Core/Utils/XMLReader.h"
 #include "tests/heroes/ArmyTest.h"
+#include "tools/driver/Stage.h"
 
 namespace ZQ_Game {
 namespace {
@@ -154,10 +155,15 @@ TEST_F(HeroScreen, PotionsFillNoMoreThanTheBarOfThePlayersLevel)
     EXPECT_THAT(preview(), ElementsAre(1, 100, 4));
     tap("C_Button_Minus");
     tap("C_Button_Minus");
+    const auto drinkLooksAvailable = [] {
+        return driver::findWidget("C_Button_Sure").value().widget->isBright();
+    };
+    EXPECT_FALSE(drinkLooksAvailable());
     tap("C_Button_Sure");
     EXPECT_THAT(tips(), Contains(TIP_NOT_ENOUGH_ITEM));
     tap("C_Image_Item3");
     EXPECT_THAT(preview(), ElementsAre(1, 300, 5));
+    EXPECT_TRUE(drinkLooksAvailable());
 
     tap("C_Button_Sure");
     step(40);

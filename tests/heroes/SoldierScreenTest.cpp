@@ -1,5 +1,7 @@
 #include "Classes/Core/Utils/XMLReader.h"
+#include "Classes/View/Common/Controls.h"
 #include "tests/heroes/ArmyTest.h"
+#include "tools/driver/Stage.h"
 
 namespace ZQ_Game {
 namespace {
@@ -46,6 +48,29 @@ TEST_F(SoldierScreen, UnlocksBothWaysAndLevelsForGood)
     EXPECT_EQ(requests::soldierLevel(2), 2);
     EXPECT_EQ(requests::soldierLevel(5), 1);
     EXPECT_EQ(requests::itemCount(ITEM_SOLDIER_CHIP), 1);
+}
+
+TEST_F(SoldierScreen, ALevelUpThatWouldBeRefusedLooksIt)
+{
+    begin();
+    const struct
+    {
+        int gold;
+        int playerLevel;
+        bool available;
+        bool costMet;
+    } cases[] = {{GOLD, 10, true, true}, {10, 10, false, false}, {GOLD, 1, false, true}};
+    for (const auto& when : cases) {
+        set("gold", when.gold);
+        set("level", when.playerLevel);
+        open(EVENT_OPEN_SOLDIER);
+        const Widget* button = driver::findWidget("C_Button_Upgrade").value().widget;
+        EXPECT_EQ(button->isBright(), when.available) << when.gold << " " << when.playerLevel;
+        EXPECT_EQ(driver::findWidget("C_Button_Upgrade/C_AtlasLabel_Price").value().widget->getColor(),
+                  when.costMet ? TINT_NONE : TINT_COST_UNMET);
+        EXPECT_TRUE(isTappable("C_Button_Upgrade")) << "a tap says why";
+        close();
+    }
 }
 
 TEST_F(SoldierScreen, TheSoldierPaidForIsGrantedWhateverThePlayerDoes)

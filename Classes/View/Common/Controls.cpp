@@ -16,6 +16,15 @@ constexpr float REPEAT_INTERVAL = 0.1f;
 
 } // namespace
 
+void showAvailability(BaseWidgetLayer& screen, Widget* button, bool available, std::string_view cost)
+{
+    if (!button)
+        return;
+    button->setBright(available);
+    if (!cost.empty())
+        screen.setWidgetColor(button, cost, available ? TINT_NONE : TINT_COST_UNMET);
+}
+
 void showServiceLine(BaseWidgetLayer& screen, BaseWidgetLayer::Where label)
 {
     const std::string phone = Ht2pHp::getInstance()->getServicePhone();

@@ -11,6 +11,8 @@ namespace ZQ_Game {
 /// The tint of something that cannot be used now.
 inline constexpr Color TINT_UNAVAILABLE{100, 100, 100};
 inline constexpr Color TINT_NONE{255, 255, 255};
+/// The tint of a cost that the player cannot meet.
+inline constexpr Color TINT_COST_UNMET{255, 72, 60};
 /// The tint of a hero or soldier that the player does not own.
 inline constexpr Color TINT_SILHOUETTE{0, 0, 0};
 
@@ -19,6 +21,10 @@ constexpr int barPercent(std::int64_t part, std::int64_t whole)
 {
     return part >= whole ? 100 : part <= 0 ? 0 : static_cast<int>(part * 100 / whole);
 }
+
+/// A button that would refuse looks it: darkened, with its cost, a child of the button, in red. It still
+/// takes taps, so that the refusal can say why.
+void showAvailability(BaseWidgetLayer& screen, Widget* button, bool available, std::string_view cost = {});
 
 /// Shows the server's service telephone on that text, or hides the text when there is none.
 void showServiceLine(BaseWidgetLayer& screen, BaseWidgetLayer::Where label = "C_Label_ClientNum");

@@ -132,6 +132,7 @@ void Game_UI::updateEnergy()
     bool anyAffordable = false;
     for (const SquadCard& card : m_squad) {
         showAffordable(card.picture, m_energy.shown >= card.cost, SILHOUETTE);
+        showAvailability(*this, card.button, m_energy.shown >= card.cost, "C_AtlasLabel_Energy");
         anyAffordable |= m_energy.shown >= card.cost;
     }
     if (anyAffordable && !m_soldierCalled && isRunning() && getRunningGuide() != GUIDE_CALL_SOLDIER &&

@@ -196,8 +196,8 @@ void UI_Backpack::showSellCount()
 
 void UI_Backpack::setAddCutButtonColor()
 {
-    setWidgetColor("C_Button_Add", m_sellCount >= m_ownedCount ? TINT_UNAVAILABLE : TINT_NONE);
-    setWidgetColor("C_Button_Cut", m_sellCount <= 1 ? TINT_UNAVAILABLE : TINT_NONE);
+    showAvailability(*this, findWidget("C_Button_Add"), m_sellCount < m_ownedCount);
+    showAvailability(*this, findWidget("C_Button_Cut"), m_sellCount > 1);
 }
 
 void UI_Backpack::sell()

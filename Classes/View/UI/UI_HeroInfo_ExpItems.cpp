@@ -125,7 +125,7 @@ void UI_HeroInfo::recountUseProps()
         return;
     setShowUsePropNumbers();
     setShowUsePropType(std::exchange(m_selectUseIndex, 0));
-    setWidgetColor("C_Button_Plus", m_useCount < m_useTotal ? TINT_NONE : TINT_UNAVAILABLE);
+    showAvailability(*this, findWidget({PANEL, "C_Button_Plus"}), m_useCount < m_useTotal);
 }
 
 void UI_HeroInfo::chooseUseProp(int index)
@@ -158,8 +158,10 @@ void UI_HeroInfo::setShowUsePropInfo(int count)
 
     Widget* panel = findWidget(PANEL);
     setTextAtlas(panel, "C_AtlasLabel_Num", count);
-    setWidgetColor(panel, "C_Button_Minus", count >= 1 ? TINT_NONE : TINT_UNAVAILABLE);
-    setWidgetColor(panel, "C_Button_Plus", count < m_useTotal ? TINT_NONE : TINT_UNAVAILABLE);
+    showAvailability(*this, findWidget(panel, "C_Button_Minus"), count >= 1);
+    showAvailability(*this, findWidget(panel, "C_Button_Plus"), count < m_useTotal);
+    showAvailability(*this, findWidget(panel, "C_Button_Sure"),
+                     m_hasExpItem && count >= 1 && count <= m_useTotal);
     setTextAtlas(panel, "C_AtlasLabel_Exp", m_useGain);
     setTextAtlas(panel, "C_AtlasLabel_Level1", m_hero->getHeroLv());
     setTextAtlas(panel, "C_AtlasLabel_Level2", levelReached(*m_hero, m_useGain));

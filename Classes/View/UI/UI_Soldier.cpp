@@ -217,8 +217,11 @@ void UI_Soldier::showUpgradeButton()
     setWidgetVisible("Label_Top", atTop);
     setWidgetTouchEnabled(button, true);
     setTextAtlas(button, "C_AtlasLabel_Price", price);
-    setShowLvUpAction(!atTop && price <= gameData().getGold() &&
-                      levelOf(m_nowShowId) < gameData().getCurPlayerLv());
+    const bool affordable = price <= gameData().getGold();
+    const bool allowed = levelOf(m_nowShowId) < gameData().getCurPlayerLv();
+    setShowLvUpAction(!atTop && affordable && allowed);
+    showAvailability(*this, button, affordable && allowed);
+    setWidgetColor(button, "C_AtlasLabel_Price", affordable ? TINT_NONE : TINT_COST_UNMET);
 }
 
 void UI_Soldier::showUnlockButton()
