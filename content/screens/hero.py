@@ -130,6 +130,8 @@ def potion_dialog():
             image("", kit.FIELD, (280, 301), (104, 42), [figure("C_AtlasLabel_Num", (52, 21), 26)]),
             stepper("C_Button_Plus", "+", 370),
             button("C_Button_Sure", "Drink", (280, 364), (220, 60), font=26),
+            note("C_Label_Capped", "Your own level\ncaps the gain", (466, 362), 15, palette.LOSS, size=(140, 44),
+                 visible=False),
         ]),
     ])
 

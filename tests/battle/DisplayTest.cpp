@@ -207,6 +207,27 @@ TEST_F(Display, TheSettlementFillsTheBarAcrossALevelAndShowsFourItems)
     EXPECT_EQ(settlement().getChildByTag(TAG_ITEM_TIP_POPUP), nullptr);
 }
 
+TEST_F(Display, AtThePlayersLevelTheSettlementsBarStopsFull)
+{
+    prepare();
+    set("level", 1);
+    XMLReader::loadFromText<XmlInfo_LevelUpInfo>(R"(<Row ID="1" Hero="100" HeroHP="400" Player="999"/>
+        <Row ID="2" Hero="200" HeroHP="400" Player="999"/>)");
+    requests::addHeroExp(DEFAULT_HERO, 30);
+    enter(6, R"(BuildingID="1" HeroEXP="120")");
+    destroyTarget();
+    waitFor("Game_Settlement");
+    step(70);
+    EXPECT_EQ(settlement().getShowLv(), 1);
+    EXPECT_NEAR(settlement().getShowExp(), 150, 3) << "the hero keeps what its level cannot hold";
+    const TextAtlasCustom* label = nullptr;
+    for (Node* child : widget("C_Slider_Exp").getChildren())
+        label = label ? label : dynamic_cast<const TextAtlasCustom*>(child);
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->getBarCurrent(), 100) << "never past the bar's maximum";
+    EXPECT_EQ(label->getValue(), 100);
+}
+
 TEST_F(Display, AWinThatOpensALessonLeadsToTheMainScreen)
 {
     prepare();

@@ -148,6 +148,7 @@ TEST_F(HeroScreen, PotionsFillNoMoreThanTheBarOfThePlayersLevel)
 {
     openPotions();
     EXPECT_THAT(preview(), ElementsAre(3, 300, 5));
+    EXPECT_FALSE(isShown("C_Label_Capped"));
     tap("C_Button_Plus");
     EXPECT_THAT(tips(), ElementsAre(TIP_LEVEL_CAP));
     tap("C_Button_Minus");
@@ -163,6 +164,7 @@ TEST_F(HeroScreen, PotionsFillNoMoreThanTheBarOfThePlayersLevel)
     EXPECT_THAT(tips(), Contains(TIP_NOT_ENOUGH_ITEM));
     tap("C_Image_Item3");
     EXPECT_THAT(preview(), ElementsAre(1, 300, 5));
+    EXPECT_TRUE(isShown("C_Label_Capped")) << "a cask worth 3000 gives only 300";
     EXPECT_TRUE(drinkLooksAvailable());
 
     tap("C_Button_Sure");

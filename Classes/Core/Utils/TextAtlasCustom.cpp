@@ -60,6 +60,7 @@ void TextAtlasCustom::changeNum(int current, int maximum)
 
 void TextAtlasCustom::setShowNumForBar(int current)
 {
+    m_barCurrent = current;
     prepend(makeGlyph("Gang"), m_style.spacing);
     prependNumber(current);
 }
@@ -67,6 +68,7 @@ void TextAtlasCustom::setShowNumForBar(int current)
 void TextAtlasCustom::MosaicFont()
 {
     clear();
+    m_barCurrent = -1;
     prependNumber(m_value);
     if (m_style.prefix != CUSTOM_TEXT_PLAIN)
         prepend(makeGlyph(m_style.prefix == CUSTOM_TEXT_MULTIPLY ? "X" : "+"), 0);

@@ -56,6 +56,8 @@ public:
     /// Puts `current` and a slash in front of the number shown.
     void setShowNumForBar(int current);
     int getValue() const { return m_value; }
+    /// The number before the slash; -1 without one.
+    int getBarCurrent() const { return m_barCurrent; }
 
     /// Places the label on its parent, so that it reads the right way round on a mirrored one too.
     void setThisLayout(eTextCustomLayout layout);
@@ -85,6 +87,7 @@ private:
     DigitStyle m_style;
     eTextCustomLayout m_layout = TEXT_LAYOUT_CENTERED;
     int m_value = -1;
+    int m_barCurrent = -1;
 
     eDigitalLabelEffectType m_effect = DIGITAL_EFFECT_COUNT;
     int m_target = 0;

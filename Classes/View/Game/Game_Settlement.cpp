@@ -146,7 +146,8 @@ bool Game_Settlement::rewindBar(int level, int exp, int gain)
 void Game_Settlement::showBar()
 {
     m_bar->setPercent(std::trunc(m_shownExp * 100 / static_cast<float>(m_levelExp)));
-    setTextAtlasCustom(m_bar, FIGURES, static_cast<int>(m_shownExp), m_levelExp);
+    // At the player's level the bar stops full, whatever the hero keeps beyond it.
+    setTextAtlasCustom(m_bar, FIGURES, std::min(static_cast<int>(m_shownExp), m_levelExp), m_levelExp);
 }
 
 void Game_Settlement::update(float dt)

@@ -155,11 +155,14 @@ void UI_HeroInfo::setShowUsePropInfo(int count)
     }
     m_useCount = count;
     m_useGain = saturate(std::min(each * count, room));
+    // The potions would give more than the player's level lets the hero keep.
+    setWidgetVisible({PANEL, "C_Label_Capped"}, each * count > room);
 
     Widget* panel = findWidget(PANEL);
     setTextAtlas(panel, "C_AtlasLabel_Num", count);
     showAvailability(*this, findWidget(panel, "C_Button_Minus"), count >= 1);
-    showAvailability(*this, findWidget(panel, "C_Button_Plus"), count < m_useTotal);
+    // One more would be refused when the level cap already takes all the gain.
+    showAvailability(*this, findWidget(panel, "C_Button_Plus"), count < m_useTotal && each * count < room);
     showAvailability(*this, findWidget(panel, "C_Button_Sure"),
                      m_hasExpItem && count >= 1 && count <= m_useTotal);
     setTextAtlas(panel, "C_AtlasLabel_Exp", m_useGain);
@@ -173,7 +176,8 @@ void UI_HeroInfo::setShowUsePropInfo(int count)
 void UI_HeroInfo::showExpBars(int exp, int needed, int previewPercent)
 {
     setSliderPercent({PANEL, "C_Slider_Exp"}, barPercent(exp, needed));
-    setTextAtlasCustom({PANEL, "C_Slider_Exp"}, {DIGITAL_LABEL_NUM1}, exp, needed);
+    // Experience kept beyond a capped level shows as a full bar.
+    setTextAtlasCustom({PANEL, "C_Slider_Exp"}, {DIGITAL_LABEL_NUM1}, std::min(exp, needed), needed);
     setSliderPercent({PANEL, "C_Slider_Exp2"}, previewPercent);
 }
 

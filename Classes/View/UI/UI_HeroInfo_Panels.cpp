@@ -9,6 +9,8 @@
 #include "Classes/View/UI/UI_HeroInfo.h"
 #include "engine/action/Actions.h"
 
+#include <algorithm>
+
 namespace ZQ_Game {
 namespace {
 
@@ -142,7 +144,8 @@ void UI_HeroInfo::setShowHeroLvInfoForUpgrade()
     Widget* panel = findWidget("C_Panel_Upgrade");
     const int needed = experienceNeeded();
     setTextAtlas(panel, "C_AtlasLabel_Lv1", m_hero->getHeroLv());
-    setTextAtlas(panel, "C_AtlasLabel_Exp1", m_hero->getHeroExp());
+    // Experience kept beyond a capped level shows as a full bar.
+    setTextAtlas(panel, "C_AtlasLabel_Exp1", std::min(m_hero->getHeroExp(), needed));
     setTextAtlas(panel, "C_AtlasLabel_Exp2", needed);
     setSliderPercent({panel, "C_Slider_Exp"}, barPercent(m_hero->getHeroExp(), needed));
     showLevelGains();
