@@ -1,4 +1,5 @@
 #include "Classes/Control/Context.h"
+#include "Classes/Core/TipId.h"
 #include "Classes/Core/Utils/XMLReader.h"
 #include "Classes/Model/PlayerRequests.h"
 #include "Classes/Pools/DropGoldPool.h"
@@ -142,6 +143,27 @@ TEST_F(Display, ThePauseDialogSwitchesAllSoundAndRetreats)
     EXPECT_EQ(player("vitality"), 50 + STAGE_VITALITY);
     leave("C_Button_Solider");
     EXPECT_THAT(layers(), Contains("UI_Soldier"));
+}
+
+TEST_F(Display, TheDefeatScreenKeepsTheSmithysLock)
+{
+    const auto quit = [&] {
+        enter(6);
+        run("event {}", int(EVENT_QUIT_BATTLE));
+        awaitSettlement();
+        return widget("C_Panel_Lose/C_Button_Equip").isBright();
+    };
+    EXPECT_FALSE(quit());
+    tap("Game_Settlement/C_Button_Equip");
+    step(5);
+    EXPECT_THAT(tips(), Contains(TIP_FEATURE_LOCKED));
+    EXPECT_EQ(Context::currentState(), CTX_STATE_BATTLE);
+    leave("C_Button_Solider");
+
+    set("stage", gameData().getBattleIDForOpen(GUIDE_ID_14) + 1);
+    EXPECT_TRUE(quit());
+    leave("C_Button_Equip");
+    EXPECT_THAT(layers(), Contains("UI_Equipment"));
 }
 
 TEST_F(Display, TheGoldCounterCatchesUpWithTheCoins)

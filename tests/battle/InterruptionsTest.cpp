@@ -20,7 +20,7 @@ struct Interruptions : BattleFixture
                 return;
             run("event {}", int(EVENT_QUIT_BATTLE));
             awaitSettlement();
-            leave("C_Button_Equip");
+            leave("C_Button_Solider");
         }
         FAIL() << "no offer";
     }

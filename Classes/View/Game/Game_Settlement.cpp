@@ -5,6 +5,7 @@
 #include "Classes/Model/GameData.h"
 #include "Classes/Model/PlatformModel.h"
 #include "Classes/Model/PlayerRequests.h"
+#include "Classes/View/Common/Controls.h"
 #include "Classes/View/Common/Items.h"
 #include "engine/action/Actions.h"
 #include "engine/ui/Bar.h"
@@ -66,7 +67,12 @@ void Game_Settlement::bindLeaving()
         bindWdgTouchEvent("C_Button_Close", EVENT_LEAVE_BATTLE, screenOf(type));
     bindWdgTouchEvent("C_Button_Close2", EVENT_LEAVE_BATTLE, screenOf(type));
     bindWdgTouchEvent("C_Panel_Lose/C_Button_Hero", EVENT_LEAVE_BATTLE, ENTER_UI_HERO);
-    bindWdgTouchEvent("C_Panel_Lose/C_Button_Equip", EVENT_LEAVE_BATTLE, ENTER_UI_EQUIPMENT);
+    // The smithy keeps the lock that the main menu and the hero screen put on it.
+    showAvailability(*this, findWidget("C_Panel_Lose/C_Button_Equip"), gameData().isFeatureOpen(GUIDE_ID_14));
+    bindTouchEventListener("C_Panel_Lose/C_Button_Equip", [this] {
+        if (checkFeatureOpen(GUIDE_ID_14))
+            sendEvent(EVENT_LEAVE_BATTLE, ENTER_UI_EQUIPMENT);
+    });
     bindWdgTouchEvent("C_Panel_Lose/C_Button_Solider", EVENT_LEAVE_BATTLE, ENTER_UI_SOLDIER);
 }
 
