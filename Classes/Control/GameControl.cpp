@@ -8,6 +8,7 @@
 #include "Classes/Core/Utils/SoundHelper.h"
 #include "Classes/Model/GameData.h"
 #include "Classes/Model/PlatformModel.h"
+#include "Classes/View/Game/Game_Settlement.h"
 #include "Classes/View/Game/Game_UI.h"
 #include "engine/action/Actions.h"
 #include "platform/services/Analytics.h"
@@ -142,8 +143,12 @@ void GameControl::endBattle(int result, bool quit)
         Ht2pHp::getInstance()->setWaitUploadCD(UPLOAD_DELAY);
         platform::TDCCMission::onCompleted(mission);
     }
-    runAction(act::sequence(act::delay(SETTLEMENT_DELAY),
-                            act::call([this, lost] { openLayer(TAG_GAME_SETTLEMENT, lost ? 0 : 1); })));
+    runAction(act::sequence(act::delay(SETTLEMENT_DELAY), act::call([this, lost, quit] {
+                                openLayer(TAG_GAME_SETTLEMENT, lost ? 0 : 1);
+                                if (auto* settlement = getChildByTag<Game_Settlement>(TAG_GAME_SETTLEMENT);
+                                    settlement && lost && quit)
+                                    settlement->showRetreat();
+                            })));
 }
 
 } // namespace ZQ_Game

@@ -55,11 +55,14 @@ def advice(name, part, title, line, x):
 
 def defeat():
     return panel("C_Panel_Lose", visible=False, children=[
-        window("Image_Window", "Defeat", (600, 350), at=(480, 300), close=None, children=[
+        window("Image_Window", None, (600, 350), at=(480, 300), close=None, children=[
             note("", "Your vitality is refunded. Grow stronger and try again!", (300, 80), 18),
             advice("C_Button_Hero", "i-heroes", "Hero", "Raise levels and skills", 134),
             advice("C_Button_Equip", "i-smithy", "Equipment", "Get more energy and mana", 300),
             advice("C_Button_Solider", "i-soldiers", "Soldiers", "Train and recruit your squad", 466),
+            # The code names a retreat as one.
+            image("Image_Title", kit.RIBBON, (300, 14), (328, 64), [
+                text("C_Label_Title", "Defeat", (164, 26), 32, outline=3.5, size=(240, 40))]),
         ]),
         image("Image_Swords", Picture.centred(use("i-swords", scale=1.15), 130), (480, 72), color="#b8b0c8", z=-1),
         button("C_Button_Close2", "Leave", (480, 482), (220, 64), "blue", 26),

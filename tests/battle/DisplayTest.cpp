@@ -145,15 +145,19 @@ TEST_F(Display, ThePauseDialogSwitchesAllSoundAndRetreats)
     EXPECT_THAT(layers(), Contains("UI_Soldier"));
 }
 
-TEST_F(Display, TheDefeatScreenKeepsTheSmithysLock)
+TEST_F(Display, TheDefeatScreenKeepsTheSmithysLockAndNamesARetreat)
 {
-    const auto quit = [&] {
+    const auto lose = [&](bool retreat) {
         enter(6);
-        run("event {}", int(EVENT_QUIT_BATTLE));
+        if (retreat)
+            run("event {}", int(EVENT_QUIT_BATTLE));
+        else
+            run("message {} {}", int(MSG_BATTLE_OVER), int(PLATFORM_STATE_LOST));
         awaitSettlement();
         return widget("C_Panel_Lose/C_Button_Equip").isBright();
     };
-    EXPECT_FALSE(quit());
+    EXPECT_FALSE(lose(true));
+    EXPECT_EQ(text("C_Panel_Lose/C_Label_Title"), "Retreat");
     tap("Game_Settlement/C_Button_Equip");
     step(5);
     EXPECT_THAT(tips(), Contains(TIP_FEATURE_LOCKED));
@@ -161,7 +165,8 @@ TEST_F(Display, TheDefeatScreenKeepsTheSmithysLock)
     leave("C_Button_Solider");
 
     set("stage", gameData().getBattleIDForOpen(GUIDE_ID_14) + 1);
-    EXPECT_TRUE(quit());
+    EXPECT_TRUE(lose(false));
+    EXPECT_EQ(text("C_Panel_Lose/C_Label_Title"), "Defeat");
     leave("C_Button_Equip");
     EXPECT_THAT(layers(), Contains("UI_Equipment"));
 }

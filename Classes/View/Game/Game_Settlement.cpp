@@ -16,6 +16,8 @@
 namespace ZQ_Game {
 namespace {
 
+constexpr std::string_view RETREAT_TITLE = "Retreat";
+
 constexpr int ITEM_SLOTS = 4;
 constexpr float COUNT_SECONDS = 1;
 constexpr DigitStyle FIGURES{DIGITAL_LABEL_NUM2};
@@ -74,6 +76,11 @@ void Game_Settlement::bindLeaving()
             sendEvent(EVENT_LEAVE_BATTLE, ENTER_UI_EQUIPMENT);
     });
     bindWdgTouchEvent("C_Panel_Lose/C_Button_Solider", EVENT_LEAVE_BATTLE, ENTER_UI_SOLDIER);
+}
+
+void Game_Settlement::showRetreat()
+{
+    setText("C_Panel_Lose/C_Label_Title", RETREAT_TITLE);
 }
 
 void Game_Settlement::leaveStage()

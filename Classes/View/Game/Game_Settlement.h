@@ -17,6 +17,8 @@ public:
 
     void InitShowUi();
     void InitShowGetItems();
+    /// The player left the battle: the lose panel says so rather than "Defeat".
+    void showRetreat();
 
     bool getShowWinUi() const { return m_won; }
     void setShowWinUi(bool won) { m_won = won; }
