@@ -30,7 +30,10 @@ def build(out):
             note("", "Type its ten digits here:", (56, 236), 18, anchor="left"),
             image("", kit.FIELD, (216, 282), (324, 54), [field("C_TextField_Skin", "Gift code", (162, 28), (310, 50), 28)]),
             button("C_Button_Sure", "Redeem", (478, 286), (180, 66), font=24),
-            digits("AtlasLabel_10", 10, (478, 234), 24, palette.LOSS, 0),
+            digits("AtlasLabel_10", 10, (500, 234), 24, palette.LOSS, 0, size=(30, 28), children=[
+                note("", "Next code in", (-4, 14), 15, palette.LOSS, anchor="right"),
+                note("", "s", (32, 14), 15, palette.LOSS, anchor="left"),
+            ]),
             note("", "A code works once for each account.", (310, 338), 15, palette.SOFT_BROWN),
         ]),
     ])

@@ -72,7 +72,9 @@ def build(out):
             image("Image_Stage", muster_ground(), (466, 142), children=[
                 image("C_Button_Hero", kit.PAPER_SELECTED, (80, 88), (128, 150), [hero_portrait((64, 60), 1.3), level(62, 123)]),
                 [squad_slot(number) for number in range(1, 5)],
-                text("Image_1", "Tap a soldier to send them to the reserve", (383, 163), 16),
+                # It blinks, so it lies on a plate of its own to read at any brightness.
+                image("Image_1", kit.PLATE, (383, 163), (372, 30), [
+                    text("", "Tap a soldier to send them to the reserve", (186, 15), 16)]),
                 fight_button("C_Button_Challenge", "Battle!", (734, 138), (216, 76)),
             ]),
             shelf("Reserve", "Tap a soldier to join the squad", "i-swords", 40, 570, "C_ScrollView_SoliderList", soldier_cell),

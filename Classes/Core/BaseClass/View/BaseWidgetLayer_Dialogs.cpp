@@ -9,6 +9,7 @@ namespace {
 /// A window's title ribbon and its close button: what a dialog on top of it must not leave showing.
 constexpr std::string_view RIBBON_PICTURE = "Kit_Ribbon.png";
 constexpr std::string_view CLOSE_PICTURE = "Kit_Close.png";
+constexpr std::string_view BACKDROP_NAME = "Panel_Backdrop";
 
 bool isChrome(const Widget& widget)
 {
@@ -85,8 +86,10 @@ void BaseWidgetLayer::showChildDialog(Where panel, bool shown)
 
 void BaseWidgetLayer::coverLayersBelow()
 {
+    // A dialog dims what lies below with the shared shadow, or with a backdrop of its own layout.
     const Node* parent = getParent();
-    if (!parent || !getHasShadow())
+    const bool dims = getHasShadow() || (m_root && m_root->getChildByName(BACKDROP_NAME));
+    if (!parent || !dims)
         return;
     for (const RefPtr<Node>& sibling : parent->getChildren()) {
         auto* layer = dynamic_cast<BaseWidgetLayer*>(sibling.get());
