@@ -74,9 +74,9 @@ bool QuestionDialog::buildFromLayout(const Question& question)
     for (const auto& [button, caption, answer] :
          {std::tuple{yes, question.yes, true}, std::tuple{no, question.no, false}}) {
         button->setText(caption);
-        button->setTouchHandler([this, answer](ui::Widget*, ui::TouchPhase phase) {
+        button->setTouchHandler([this, agreed = answer](ui::Widget*, ui::TouchPhase phase) {
             if (phase == ui::TouchPhase::Ended)
-                m_answer = answer;
+                m_answer = agreed;
         });
     }
     return true;
