@@ -17,15 +17,6 @@ bool isChrome(const Widget& widget)
     return picture == RIBBON_PICTURE || picture == CLOSE_PICTURE;
 }
 
-bool isWithin(const Node* node, const Node* ancestor)
-{
-    for (; node; node = node->getParent()) {
-        if (node == ancestor)
-            return true;
-    }
-    return false;
-}
-
 /// Whether `lower` is drawn before `upper` among the children of one parent.
 bool isDrawnBelow(const Node& lower, const Node& upper, const std::vector<RefPtr<Node>>& siblings)
 {
