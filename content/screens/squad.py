@@ -54,11 +54,11 @@ def squad_slot(number):
     ]
 
 
-def shelf(caption, hint, watermark, left, width, list_name, cell):
+def shelf(caption, hint, left, width, list_name, cell):
     return [
         text("", caption, (left + 6, 252), 19, anchor="left"),
         text("", hint, (left + width - 6, 253), 14, palette.GOLD_TEXT, 1.5, anchor="right"),
-        image("", kit.WELL_DARK, (left, 266), (width, LIST_HEIGHT + 2), [icon(watermark, size=130, opacity=36)], anchor="top-left"),
+        image("", kit.WELL_DARK, (left, 266), (width, LIST_HEIGHT + 2), anchor="top-left"),
         scroll(list_name, (left, 266), (width, LIST_HEIGHT), [cell], anchor="top-left"),
     ]
 
@@ -77,7 +77,7 @@ def build(out):
                     text("", "Tap a soldier to send them to the reserve", (186, 15), 16)]),
                 fight_button("C_Button_Challenge", "Battle!", (734, 138), (216, 76)),
             ]),
-            shelf("Reserve", "Tap a soldier to join the squad", "i-swords", 40, 570, "C_ScrollView_SoliderList", soldier_cell),
-            shelf("Heroes", "Tap one to lead", "i-armour", 622, 270, "C_ScrollView_HeroList", hero_cell),
+            shelf("Reserve", "Tap a soldier to join the squad", 40, 570, "C_ScrollView_SoliderList", soldier_cell),
+            shelf("Heroes", "Tap one to lead", 622, 270, "C_ScrollView_HeroList", hero_cell),
         ], at=(480, 296), close=None, paper=False),
     ])

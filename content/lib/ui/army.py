@@ -119,8 +119,9 @@ def hero_list(lock=False):
     """The list with its hidden model entry. With `lock`, an entry can also show a hero who is not owned."""
     width, height = ENTRY
     card = ((width / 2 - 3, height / 2), (width - 14, height - 4))
-    abilities = [[sign(art, (9 + 43 * place, 10), 13),
-                  figure(f"C_AtlasLabel_{name}", (16 + 43 * place, 10), 13, size=(27, 14), anchor="left")]
+    # 15 points: the least that reads at the smallest window.
+    abilities = [[sign(art, (9 + 44 * place, 12), 14),
+                  figure(f"C_AtlasLabel_{name}", (16 + 44 * place, 12), 15, size=(29, 18), anchor="left")]
                  for place, (name, _, art) in enumerate(ABILITIES[2:] + ABILITIES[:2])]
     locked = panel("C_Image_Open", None, ENTRY, [
         image("", kit.LOCK, (46, 44), (34, 34)),
@@ -135,7 +136,7 @@ def hero_list(lock=False):
         note("", "Level", (83, 45), 15, palette.SOFT_BROWN, anchor="left"),
         figure("C_AtlasLabel_Level", (124, 44), 15, palette.SOFT_BROWN, anchor="left"),
         star_bar("C_ProgressBar_Star", (82, 64), 20, anchor="left"),
-        image("C_Image_Ability", kit.WELL_PAPER, (width / 2 - 3, 89), (176, 22), abilities),
+        image("C_Image_Ability", kit.WELL_PAPER, (width / 2 - 3, 89), (180, 24), abilities),
         locked if lock else None,
     ], anchor="left", visible=False)
 
