@@ -47,19 +47,19 @@ DrawList::DrawList() = default;
 DrawList::~DrawList() = default;
 
 [[gnu::always_inline]] inline void DrawList::append(Texture* texture, const Corners& corners,
-                                                    const Corners& uvs, Color premultiplied)
+                                                    const Corners& uvs, Color premultiplied, bool opaque)
 {
-    put(openQuad(texture), corners, uvs, premultiplied);
+    put(openQuad(texture, opaque), corners, uvs, premultiplied);
 }
 
 // Every picture drawn comes this way, so it is copied into each caller, and the rare flash is not.
 [[gnu::always_inline]] inline void DrawList::addWithin(Texture* texture, const Corners& corners,
-                                                       const Corners& uvs, const Paint& paint)
+                                                       const Corners& uvs, const Paint& paint, bool opaque)
 {
     if (paint.color.a == 0 || !touchesClip(corners))
         return;
 
-    append(texture, corners, uvs, premultiplied(paint.color, paint.blend));
+    append(texture, corners, uvs, premultiplied(paint.color, paint.blend), opaque);
     if (paint.flash > 0)
         addFlash(texture, corners, uvs, paint);
 }
@@ -77,6 +77,7 @@ void DrawList::reset(Size outputSize, float pixelsPerPoint)
     m_vertexCount = 0;
     m_batches.clear();
     m_outerClips.clear();
+    m_hidden.clear();
     setClip({{}, outputSize});
     m_pixelsPerPoint = pixelsPerPoint;
 }
@@ -84,7 +85,7 @@ void DrawList::reset(Size outputSize, float pixelsPerPoint)
 void DrawList::addFrame(const SpriteFrame& frame, const Affine& transform, const Paint& paint)
 {
     addWithin(frame.getTexture(), cornersOf(frame.getTrimmedRect(), transform), frame.getTextureCorners(),
-              paint);
+              paint, coversWith(paint) && frame.isOpaque({{}, frame.getSize()}));
 }
 
 void DrawList::addFrame(const SpriteFrame& frame, const Rect& target, const Affine& transform,
@@ -93,7 +94,7 @@ void DrawList::addFrame(const SpriteFrame& frame, const Rect& target, const Affi
     // A picture drawn at its own size, as nearly every sprite is, moves the piece it worked out when it was
     // made: what pieceOf() gives at any other place.
     if (target.size == frame.getSize())
-        addPiece(frame.getWhole(), target.origin, transform, paint);
+        addFramePiece(frame, {{}, frame.getSize()}, frame.getWhole(), target.origin, transform, paint);
     else
         addFramePart(frame, {{}, frame.getSize()}, target, transform, paint);
 }
@@ -101,7 +102,16 @@ void DrawList::addFrame(const SpriteFrame& frame, const Rect& target, const Affi
 void DrawList::addFramePart(const SpriteFrame& frame, const Rect& part, const Rect& target,
                             const Affine& transform, const Paint& paint)
 {
-    addPiece(pieceOf(frame, part, target), {}, transform, paint);
+    addFramePiece(frame, part, pieceOf(frame, part, target), {}, transform, paint);
+}
+
+void DrawList::addFramePiece(const SpriteFrame& frame, const Rect& part, const Piece& piece, Vec2 offset,
+                             const Affine& transform, const Paint& paint)
+{
+    if (piece.shown.size.isEmpty())
+        return;
+    addWithin(piece.texture, cornersOf({piece.shown.origin + offset, piece.shown.size}, transform), piece.uvs,
+              paint, coversWith(paint) && frame.isOpaque(part));
 }
 
 DrawList::Piece DrawList::pieceOf(const SpriteFrame& frame, const Rect& part, const Rect& target)
@@ -150,7 +160,7 @@ void DrawList::addNineSlice(const SpriteFrame& frame, const Insets& insets, cons
 
 void DrawList::addRect(const Rect& rect, const Affine& transform, const Paint& paint)
 {
-    addWithin(nullptr, cornersOf(rect, transform), {}, paint);
+    addWithin(nullptr, cornersOf(rect, transform), {}, paint, coversWith(paint));
 }
 
 void DrawList::addQuad(Texture* texture, const Corners& corners, const Corners& uvs, const Paint& paint)
@@ -181,7 +191,7 @@ void DrawList::addRow(std::span<const Piece* const> pieces, float advance, const
     // changes, which in a row of glyphs from one sheet it never does.
     reserveQuads(pieces.size());
     Vertex* out = m_vertices.get() + m_vertexCount;
-    Batch* batch = m_lastBatchHasClip ? &m_batches.back() : nullptr;
+    Batch* batch = m_lastBatchHasClip && !m_batches.back().opaque ? &m_batches.back() : nullptr;
     const Color shade = premultiplied(color, Blend::Normal);
     // A copy, which the vertices written cannot alias, so that it stays in registers.
     const Affine map = transform;
@@ -210,9 +220,9 @@ void DrawList::addRow(std::span<const Piece* const> pieces, float advance, const
     m_vertexCount = static_cast<std::size_t>(out - m_vertices.get());
 }
 
-void DrawList::openBatch(Texture* texture)
+void DrawList::openBatch(Texture* texture, bool opaque)
 {
-    m_batches.push_back({texture, m_clip, static_cast<int>(m_vertexCount / QUAD), 0});
+    m_batches.push_back({texture, m_clip, static_cast<int>(m_vertexCount / QUAD), 0, opaque});
     m_lastBatchHasClip = true;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/base/Ref.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
@@ -31,6 +32,10 @@ struct Paint
 /// One frame's drawing as plain data: quads in output pixels, in batches that share a texture and a clip
 /// rectangle. Nodes fill it and a window shows it. What lies outside the clip is left out.
 ///
+/// With savings on, which is the default, quads that cover what lies beneath them wholly go into batches of
+/// their own that are drawn without blending, and hideCovered() marks the quads that such ones hide, which
+/// a window then leaves out. The picture is the same either way.
+///
 /// Every `transform` leads to output pixels: it is a DrawState's, or that times something local. Colours
 /// are stored premultiplied, which lets normal and additive quads share a batch.
 class DrawList
@@ -50,6 +55,8 @@ public:
         Rect clip;
         int firstQuad = 0;
         int quadCount = 0;
+        /// Every quad's pixels replace what lies beneath, so that blending changes nothing.
+        bool opaque = false;
     };
 
     /// Corners in order around the shape.
@@ -72,6 +79,9 @@ public:
 
     /// Empties the list. `pixelsPerPoint` is the output's scale, at which text is rasterised.
     void reset(Size outputSize, float pixelsPerPoint = 1);
+    /// Whether opaque quads are told apart and covered ones can be left out; for comparing the pictures.
+    void setSavings(bool on) { m_savings = on; }
+    bool hasSavings() const { return m_savings; }
 
     /// The picture at its own size, with its bottom left at the origin.
     void addFrame(const SpriteFrame& frame, const Affine& transform, const Paint& paint);
@@ -106,6 +116,14 @@ public:
         return touchesClip(transform.apply(rect));
     }
 
+    /// Marks the quads that opaque upright quads drawn after them cover wholly. Call it once the list is
+    /// complete; adding to it afterwards draws every quad again.
+    void hideCovered();
+    /// False for a quad that hideCovered() found covered.
+    bool isDrawn(int quad) const { return m_hidden.empty() || !m_hidden[static_cast<std::size_t>(quad)]; }
+    /// Whether hideCovered() found anything to leave out.
+    bool hasHidden() const { return !m_hidden.empty(); }
+
     float getPixelsPerPoint() const { return m_pixelsPerPoint; }
     /// Four to a quad.
     std::span<const Vertex> getVertices() const { return {m_vertices.get(), m_vertexCount}; }
@@ -128,16 +146,25 @@ private:
         return touchesClip(Rect::between(low, high));
     }
     /// addQuad() for texture coordinates known to lie within the texture.
-    void addWithin(Texture* texture, const Corners& corners, const Corners& uvs, const Paint& paint);
+    void addWithin(Texture* texture, const Corners& corners, const Corners& uvs, const Paint& paint,
+                   bool opaque = false);
+    /// Whether a quad in that paint hides what lies beneath wherever the picture does.
+    bool coversWith(const Paint& paint) const
+    {
+        return m_savings && paint.color.a == 255 && paint.blend == Blend::Normal && paint.flash <= 0;
+    }
+    void addFramePiece(const SpriteFrame& frame, const Rect& part, const Piece& piece, Vec2 offset,
+                       const Affine& transform, const Paint& paint);
     /// The two passes that light a quad just added up.
     void addFlash(Texture* texture, const Corners& corners, const Corners& uvs, const Paint& paint);
-    void append(Texture* texture, const Corners& corners, const Corners& uvs, Color premultiplied);
+    void append(Texture* texture, const Corners& corners, const Corners& uvs, Color premultiplied,
+                bool opaque = false);
     /// The next quad's vertices, in the batch for `texture` and the clip. It runs for every quad, so it
     /// is inline, and opening a batch and growing the store are left to the functions below.
-    Vertex* openQuad(Texture* texture)
+    Vertex* openQuad(Texture* texture, bool opaque)
     {
-        if (!m_lastBatchHasClip || m_batches.back().texture != texture)
-            openBatch(texture);
+        if (!m_lastBatchHasClip || m_batches.back().texture != texture || m_batches.back().opaque != opaque)
+            openBatch(texture, opaque);
         ++m_batches.back().quadCount;
 
         reserveQuads(1);
@@ -145,7 +172,7 @@ private:
         m_vertexCount += QUAD;
         return out;
     }
-    void openBatch(Texture* texture);
+    void openBatch(Texture* texture, bool opaque = false);
     void setClip(const Rect& clip);
     /// Makes room for `count` more quads.
     void reserveQuads(std::size_t count)
@@ -178,6 +205,9 @@ private:
     bool m_lastBatchHasClip = false;
     std::vector<Rect> m_outerClips;
     float m_pixelsPerPoint = 1;
+    bool m_savings = true;
+    /// One to a quad once hideCovered() has found a covered one; otherwise empty.
+    std::vector<std::uint8_t> m_hidden;
 };
 
 } // namespace engine

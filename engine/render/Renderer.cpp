@@ -61,10 +61,32 @@ void Renderer::render(const DrawList& list, const Rect& viewport)
         SDL_Texture* texture = batch.texture ? upload(*batch.texture) : nullptr;
         if (SDL_RectEmpty(&clip) || (batch.texture && !texture))
             continue;
+        const std::span<const int> indices = indicesOf(list, batch);
+        if (indices.empty())
+            continue;
+        // Blending what covers its background wholly changes no pixel, and costs a read of each.
+        const SDL_BlendMode blend = batch.opaque ? SDL_BLENDMODE_NONE : premultipliedBlend();
+        if (texture)
+            SDL_SetTextureBlendMode(texture, blend);
+        else
+            SDL_SetRenderDrawBlendMode(renderer, blend);
         SDL_RenderSetClipRect(renderer, &clip);
         SDL_RenderGeometry(renderer, texture, vertices + std::ptrdiff_t{batch.firstQuad} * 4,
-                           batch.quadCount * 4, indicesFor(batch.quadCount), batch.quadCount * 6);
+                           batch.quadCount * 4, indices.data(), static_cast<int>(indices.size()));
     }
+}
+
+std::span<const int> Renderer::indicesOf(const DrawList& list, const DrawList::Batch& batch)
+{
+    const int* all = indicesFor(batch.quadCount);
+    if (!list.hasHidden())
+        return {all, static_cast<std::size_t>(batch.quadCount) * 6};
+    m_shownIndices.clear();
+    for (int quad = 0; quad < batch.quadCount; ++quad)
+        if (list.isDrawn(batch.firstQuad + quad))
+            m_shownIndices.insert(m_shownIndices.end(), all + std::ptrdiff_t{quad} * 6,
+                                  all + std::ptrdiff_t{quad + 1} * 6);
+    return m_shownIndices;
 }
 
 Image Renderer::readPixels(const Rect& viewport) const
@@ -102,7 +124,6 @@ SDL_Texture* Renderer::upload(Texture& texture)
     }
     entry.bytes = image.pixels.size() * sizeof(Color);
     SDL_UpdateTexture(handle, nullptr, image.pixels.data(), sdl::pitchOf(image));
-    SDL_SetTextureBlendMode(handle, premultipliedBlend());
     SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
     return handle;
 }

@@ -1,15 +1,16 @@
 #pragma once
 
 #include "engine/base/Ref.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Sdl.h"
 
 #include <cstdint>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
 namespace engine {
 
-class DrawList;
 class Texture;
 
 /// Hands draw lists to the graphics driver, one call to a batch. It uploads a texture when it is first
@@ -42,10 +43,13 @@ private:
     SDL_Texture* upload(Texture& texture);
     void evict();
     const int* indicesFor(int quadCount);
+    /// The indices of the batch's quads that the list draws, from its first vertex.
+    std::span<const int> indicesOf(const DrawList& list, const DrawList::Batch& batch);
 
     sdl::Handle<SDL_Renderer, SDL_DestroyRenderer> m_renderer;
     std::unordered_map<const Texture*, Upload> m_uploads;
     std::vector<int> m_indices;
+    std::vector<int> m_shownIndices;
     std::uint64_t m_frame = 0;
 };
 

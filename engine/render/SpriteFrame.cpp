@@ -3,6 +3,7 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -35,5 +36,39 @@ SpriteFrame::SpriteFrame(Texture* texture, const Packing& packing)
 }
 
 SpriteFrame::~SpriteFrame() = default;
+
+bool SpriteFrame::isOpaque(const Rect& part) const
+{
+    for (const Known& known : m_known)
+        if (known.part == part)
+            return known.opaque;
+    if (m_texture->getOpacity().isEmpty())
+        return false;
+    const bool opaque = findOpaque(part);
+    // A picture drawn in ever new parts, as a bar that fills, is worked out each time.
+    constexpr std::size_t MOST_KNOWN = 12;
+    if (m_known.size() < MOST_KNOWN)
+        m_known.push_back({part, opaque});
+    return opaque;
+}
+
+bool SpriteFrame::findOpaque(const Rect& part) const
+{
+    const Rect kept = part.intersection(m_trimmed);
+    if (kept.size.isEmpty())
+        return false;
+    const Size pixels = m_texture->getPixelSize();
+    const Affine toPixels = Affine::place({}, 0, pixels.width, pixels.height) * m_textureMap;
+    const Rect box = toPixels.apply(kept);
+    // Linear filtering reads up to one pixel beyond what is drawn; the texture's edge repeats itself.
+    const auto low = [](float edge, float most) {
+        return static_cast<int>(std::clamp(std::floor(edge) - 1, 0.f, most));
+    };
+    const auto high = [](float edge, float most) {
+        return static_cast<int>(std::clamp(std::ceil(edge) + 1, 0.f, most));
+    };
+    return m_texture->getOpacity().isOpaque(low(box.minX(), pixels.width), low(box.minY(), pixels.height),
+                                            high(box.maxX(), pixels.width), high(box.maxY(), pixels.height));
+}
 
 } // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/render/DrawList.h"
 
 #include <array>
+#include <vector>
 
 namespace engine {
 
@@ -44,14 +45,27 @@ public:
     /// The whole picture at its own size from the origin, as DrawList::pieceOf() gives it: most sprites
     /// draw just that.
     const DrawList::Piece& getWhole() const { return m_whole; }
+    /// Whether `part` of the picture, in points from its bottom left, has only opaque pixels, with those
+    /// that filtering takes from around it. False while the texture has not been decoded.
+    bool isOpaque(const Rect& part) const;
 
 private:
+    struct Known
+    {
+        Rect part;
+        bool opaque = false;
+    };
+
+    bool findOpaque(const Rect& part) const;
+
     RefPtr<Texture> m_texture;
     Size m_size;
     Rect m_trimmed;
     Affine m_textureMap;
     std::array<Vec2, 4> m_textureCorners{};
     DrawList::Piece m_whole;
+    /// The answers of isOpaque(), for the few parts that a picture is drawn in, such as a nine-slice's.
+    mutable std::vector<Known> m_known;
 };
 
 } // namespace engine

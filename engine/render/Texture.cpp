@@ -7,11 +7,12 @@
 namespace engine {
 namespace {
 
-Image decodePremultiplied(std::string_view file)
+std::pair<Image, Opacity> decodePremultiplied(std::string_view file)
 {
     Image image = Image::decode(file).value_or(Image());
     image.premultiply();
-    return image;
+    Opacity opacity(image);
+    return {std::move(image), std::move(opacity)};
 }
 
 } // namespace
@@ -65,7 +66,9 @@ Image Texture::takePixels()
 {
     if (m_file.empty())
         return m_image;
-    Image image = m_prefetched.valid() ? m_prefetched.get() : decodePremultiplied(m_file);
+    auto decoded = m_prefetched.valid() ? m_prefetched.get() : decodePremultiplied(m_file);
+    m_opacity = std::move(decoded.second);
+    Image image = std::move(decoded.first);
     if (image.pixels.empty())
         log::missing(m_name, "damaged picture");
     return image;

@@ -3,6 +3,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/render/Image.h"
+#include "engine/render/Opacity.h"
 
 #include <future>
 #include <memory>
@@ -38,6 +39,9 @@ public:
     bool isPrefetching() const;
     /// The pixels, premultiplied, for a window to upload. Empty, and logged, when the file is damaged.
     Image takePixels();
+    /// Which pixels of a picture from a file are opaque; empty until takePixels() has decoded it, and for
+    /// one made from an image, which may be written to.
+    const Opacity& getOpacity() const { return m_opacity; }
 
 private:
     std::string m_name;
@@ -45,8 +49,9 @@ private:
     std::string m_file;
     Image m_image;
     int m_revision = 0;
+    Opacity m_opacity;
     // After m_file, which the decoding thread reads: destroying the future waits for that thread.
-    std::future<Image> m_prefetched;
+    std::future<std::pair<Image, Opacity>> m_prefetched;
 };
 
 } // namespace engine

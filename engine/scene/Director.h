@@ -106,6 +106,9 @@ public:
 
     /// What shows where the scene draws nothing; black at first.
     void setClearColor(Color color) { m_clearColor = color; }
+    /// Whether drawing leaves out what opaque pictures cover and blends only what needs it, which is the
+    /// default. The picture is the same without, at a higher cost: for comparing the two.
+    void setDrawingSavings(bool on) { m_drawingSavings = on; }
 
     /// Takes the window's size as the frame size.
     void setWindow(std::unique_ptr<Window> window);
@@ -144,6 +147,7 @@ private:
     Size m_frameSize{960, 540};
     Size m_designSize;
     Color m_clearColor = Color::BLACK;
+    bool m_drawingSavings = true;
     float m_frameInterval = 1.f / 60;
     std::uint64_t m_frameCount = 0;
     bool m_paused = false;

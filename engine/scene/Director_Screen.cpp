@@ -38,12 +38,14 @@ void Director::buildDrawList(DrawList& list, Size outputSize)
 {
     const Affine view = worldToOutput(outputSize);
     list.reset(outputSize, view.xAxis.x);
+    list.setSavings(m_drawingSavings);
     if (m_clearColor != Color::BLACK)
         list.addRect({{}, outputSize}, {}, m_clearColor);
     if (m_running)
         m_running->visit(list, {view, Color::WHITE});
     if (m_modal)
         m_modal->visit(list, {view, Color::WHITE});
+    list.hideCovered();
 }
 
 bool Director::render()

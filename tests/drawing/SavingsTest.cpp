@@ -1,0 +1,100 @@
+// Drawing leaves out what opaque pictures cover and blends only what needs it; the picture must not change.
+// Each scene is drawn both ways in the same run and compared pixel for pixel, so that the test holds
+// whatever the art looks like.
+#include "Classes/Core/GameEventType.h"
+#include "Classes/Model/PlatformModel.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Image.h"
+#include "engine/scene/Director.h"
+#include "tests/support/GameTest.h"
+
+#include <algorithm>
+
+namespace {
+
+using namespace ZQ_Game;
+
+constexpr int SETTLING_FRAMES = 60;
+constexpr int FIRST_HERO = 1;
+constexpr int FIRST_STAGE = 1;
+constexpr int BATTLE_FRAMES = 400;
+
+enum class Place { CAMP, MAP, BATTLE, SIGN_IN, HERO };
+
+struct Scene
+{
+    const char* name;
+    Place place;
+    /// Whether something of it lies wholly under an opaque picture.
+    bool hidesSome;
+};
+
+class SavingsTest : public GameTest, public testing::WithParamInterface<Scene>
+{
+protected:
+    /// From the menus to the scene.
+    void open(Place place)
+    {
+        const auto event = [this](eGameEventType type, int param) { run("event {} {}", static_cast<int>(type), param); };
+        switch (place) {
+        case Place::CAMP: break;
+        case Place::MAP: event(EVENT_OPEN_BATTLE_MAP, 0); break;
+        case Place::BATTLE:
+            event(EVENT_START_BATTLE, FIRST_STAGE);
+            stepUntil([] { return battle().isRunning(); });
+            step(BATTLE_FRAMES);
+            break;
+        case Place::SIGN_IN: event(EVENT_OPEN_CHECKINS, 0); break;
+        case Place::HERO: event(EVENT_OPEN_HERO, FIRST_HERO); break;
+        }
+    }
+
+    static engine::Image draw(bool savings)
+    {
+        engine::Director& director = engine::Director::instance();
+        director.setDrawingSavings(savings);
+        return director.takeScreenshot();
+    }
+
+    static void build(engine::DrawList& list)
+    {
+        engine::Director& director = engine::Director::instance();
+        director.buildDrawList(list, director.getFrameSize());
+    }
+};
+
+TEST_P(SavingsTest, DrawsTheSamePicture)
+{
+    startInMenus();
+    open(GetParam().place);
+    step(SETTLING_FRAMES);
+    // The first drawing decodes the pictures, which tells which of them are opaque.
+    draw(true);
+
+    const engine::Image plain = draw(false);
+    const engine::Image saved = draw(true);
+    ASSERT_FALSE(plain.pixels.empty());
+    ASSERT_EQ(plain.width, saved.width);
+    ASSERT_EQ(plain.height, saved.height);
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < plain.pixels.size(); ++i)
+        differing += plain.pixels[i] != saved.pixels[i] ? 1 : 0;
+    EXPECT_EQ(differing, 0U);
+
+    // The savings took effect, so that the comparison is not of one way of drawing with itself.
+    engine::DrawList list;
+    build(list);
+    const auto batches = list.getBatches();
+    EXPECT_TRUE(std::any_of(batches.begin(), batches.end(), [](const auto& batch) { return batch.opaque; }));
+    EXPECT_EQ(list.hasHidden(), GetParam().hidesSome);
+}
+
+const Scene SCENES[] = {
+    {"Camp", Place::CAMP, false},      {"Map", Place::MAP, true},    {"Battle", Place::BATTLE, false},
+    {"SignIn", Place::SIGN_IN, true}, {"Hero", Place::HERO, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Scenes, SavingsTest, testing::ValuesIn(SCENES),
+                         [](const testing::TestParamInfo<Scene>& info) { return std::string(info.param.name); });
+
+} // namespace
