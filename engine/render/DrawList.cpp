@@ -77,7 +77,8 @@ void DrawList::reset(Size outputSize, float pixelsPerPoint)
     m_vertexCount = 0;
     m_batches.clear();
     m_outerClips.clear();
-    m_hidden.clear();
+    m_covers.clear();
+    m_uncovered.clear();
     setClip({{}, outputSize});
     m_pixelsPerPoint = pixelsPerPoint;
 }

@@ -34,7 +34,7 @@ struct Paint
 ///
 /// With savings on, which is the default, quads that cover what lies beneath them wholly go into batches of
 /// their own that are drawn without blending, and hideCovered() marks the quads that such ones hide, which
-/// a window then leaves out. The picture is the same either way.
+/// a window then leaves out, or draws only around what hides them. The picture is the same either way.
 ///
 /// Every `transform` leads to output pixels: it is a DrawState's, or that times something local. Colours
 /// are stored premultiplied, which lets normal and additive quads share a batch.
@@ -119,10 +119,13 @@ public:
     /// Marks the quads that opaque upright quads drawn after them cover wholly. Call it once the list is
     /// complete; adding to it afterwards draws every quad again.
     void hideCovered();
-    /// False for a quad that hideCovered() found covered.
-    bool isDrawn(int quad) const { return m_hidden.empty() || !m_hidden[static_cast<std::size_t>(quad)]; }
+    /// False for a quad that hideCovered() found covered wholly.
+    bool isDrawn(int quad) const { return coverOf(quad) != Cover::Whole; }
+    /// Where to draw a quad that is covered in part, as clips of whole pixels within its batch's clip, which
+    /// leave out what hides it; empty for one that is drawn as it is.
+    std::span<const Rect> getUncovered(int quad) const;
     /// Whether hideCovered() found anything to leave out.
-    bool hasHidden() const { return !m_hidden.empty(); }
+    bool hasHidden() const { return !m_covers.empty(); }
 
     float getPixelsPerPoint() const { return m_pixelsPerPoint; }
     /// Four to a quad.
@@ -206,8 +209,17 @@ private:
     std::vector<Rect> m_outerClips;
     float m_pixelsPerPoint = 1;
     bool m_savings = true;
+    enum class Cover : std::uint8_t { None, Whole, Part };
+
+    Cover coverOf(int quad) const
+    {
+        return m_covers.empty() ? Cover::None : m_covers[static_cast<std::size_t>(quad)];
+    }
+
     /// One to a quad once hideCovered() has found a covered one; otherwise empty.
-    std::vector<std::uint8_t> m_hidden;
+    std::vector<Cover> m_covers;
+    /// The uncovered clips of the quads covered in part, by quad.
+    std::vector<std::pair<int, std::vector<Rect>>> m_uncovered;
 };
 
 } // namespace engine

@@ -10,6 +10,8 @@ namespace {
 constexpr std::size_t MOST_COVERS = 16;
 /// Smaller quads hide too little to be worth trying the others against.
 constexpr float LEAST_COVER_AREA = 64 * 64;
+/// A quad so large that drawing it in parts around what covers it saves more than the calls cost.
+constexpr float LEAST_PARTED_AREA = 128 * 128;
 
 Rect boxOf(std::span<const DrawList::Vertex> quad)
 {
@@ -26,8 +28,10 @@ Rect boxOf(std::span<const DrawList::Vertex> quad)
 bool isUpright(std::span<const DrawList::Vertex> quad)
 {
     const auto at = [&](std::size_t corner) { return quad[corner].position; };
-    const bool sidesAlongX = at(0).y == at(1).y && at(1).x == at(2).x && at(2).y == at(3).y && at(3).x == at(0).x;
-    const bool sidesAlongY = at(0).x == at(1).x && at(1).y == at(2).y && at(2).x == at(3).x && at(3).y == at(0).y;
+    const bool sidesAlongX =
+        at(0).y == at(1).y && at(1).x == at(2).x && at(2).y == at(3).y && at(3).x == at(0).x;
+    const bool sidesAlongY =
+        at(0).x == at(1).x && at(1).y == at(2).y && at(2).x == at(3).x && at(3).y == at(0).y;
     return sidesAlongX || sidesAlongY;
 }
 
@@ -51,7 +55,8 @@ Rect coveredBy(const Rect& box, const Rect& clip)
 Rect scissorOf(const Rect& clip)
 {
     const auto nearest = [](float edge) { return std::round(edge); };
-    return Rect::between({nearest(clip.minX()), nearest(clip.minY())}, {nearest(clip.maxX()), nearest(clip.maxY())});
+    return Rect::between({nearest(clip.minX()), nearest(clip.minY())},
+                         {nearest(clip.maxX()), nearest(clip.maxY())});
 }
 
 bool holds(const Rect& outer, const Rect& inner)
@@ -60,16 +65,104 @@ bool holds(const Rect& outer, const Rect& inner)
            inner.maxY() <= outer.maxY();
 }
 
+float areaOf(const Rect& rect)
+{
+    return rect.size.isEmpty() ? 0 : rect.size.width * rect.size.height;
+}
+
+/// What of `shown` lies outside `cover`, as up to four clips of whole pixels: the rows above and below
+/// it, and the columns beside it. Empty unless the cover takes the larger part of it.
+std::vector<Rect> uncovered(const Rect& shown, const Rect& cover)
+{
+    const Rect outer = Rect::between({std::floor(shown.minX()), std::floor(shown.minY())},
+                                     {std::ceil(shown.maxX()), std::ceil(shown.maxY())});
+    // The pixels wholly within the cover, which it is sure to set.
+    const Rect inner = Rect::between({std::ceil(cover.minX()), std::ceil(cover.minY())},
+                                     {std::floor(cover.maxX()), std::floor(cover.maxY())})
+                           .intersection(outer);
+    if (inner.size.isEmpty() || 2 * areaOf(inner) < areaOf(outer))
+        return {};
+    std::vector<Rect> parts{
+        Rect::between(outer.origin, {outer.maxX(), inner.minY()}),
+        Rect::between({outer.minX(), inner.maxY()}, {outer.maxX(), outer.maxY()}),
+        Rect::between({outer.minX(), inner.minY()}, {inner.minX(), inner.maxY()}),
+        Rect::between({inner.maxX(), inner.minY()}, {outer.maxX(), inner.maxY()}),
+    };
+    std::erase_if(parts, [](const Rect& part) { return part.size.isEmpty(); });
+    return parts;
+}
+
+/// The covering quads drawn after the one at hand, the largest kept.
+class Covers
+{
+public:
+    void add(const Rect& cover)
+    {
+        const float area = areaOf(cover);
+        if (area < LEAST_COVER_AREA)
+            return;
+        if (m_covers.size() < MOST_COVERS) {
+            m_covers.push_back(cover);
+            return;
+        }
+        const auto smallest =
+            std::min_element(m_covers.begin(), m_covers.end(),
+                             [](const Rect& a, const Rect& b) { return areaOf(a) < areaOf(b); });
+        if (areaOf(*smallest) < area)
+            *smallest = cover;
+    }
+
+    bool hide(const Rect& shown) const
+    {
+        return std::any_of(m_covers.begin(), m_covers.end(),
+                           [&](const Rect& cover) { return holds(cover, shown); });
+    }
+
+    /// The one that covers the most of `shown`.
+    const Rect* largestOver(const Rect& shown) const
+    {
+        const Rect* largest = nullptr;
+        float most = 0;
+        for (const Rect& cover : m_covers) {
+            const float area = areaOf(cover.intersection(shown));
+            if (area > most) {
+                most = area;
+                largest = &cover;
+            }
+        }
+        return largest;
+    }
+
+private:
+    std::vector<Rect> m_covers;
+};
+
 } // namespace
+
+std::span<const Rect> DrawList::getUncovered(int quad) const
+{
+    if (coverOf(quad) != Cover::Part)
+        return {};
+    const auto found = std::lower_bound(m_uncovered.begin(), m_uncovered.end(), quad,
+                                        [](const auto& entry, int wanted) { return entry.first < wanted; });
+    return found->second;
+}
 
 void DrawList::hideCovered()
 {
-    m_hidden.clear();
+    m_covers.clear();
+    m_uncovered.clear();
     if (!m_savings)
         return;
-    const auto quads = [this](int quad) { return getVertices().subspan(static_cast<std::size_t>(quad) * QUAD, QUAD); };
-    std::vector<Rect> covers;
-    std::vector<std::uint8_t> hidden;
+    const auto quads = [this](int quad) {
+        return getVertices().subspan(static_cast<std::size_t>(quad) * QUAD, QUAD);
+    };
+    Covers covers;
+    const auto mark = [this](int quad, Cover cover) {
+        if (m_covers.empty())
+            m_covers.assign(getVertices().size() / QUAD, Cover::None);
+        m_covers[static_cast<std::size_t>(quad)] = cover;
+    };
     // From the last quad drawn to the first: a quad is hidden by what is drawn after it.
     for (auto batch = m_batches.rbegin(); batch != m_batches.rend(); ++batch) {
         const Rect scissor = scissorOf(batch->clip);
@@ -77,32 +170,26 @@ void DrawList::hideCovered()
             const auto vertices = quads(quad);
             const Rect box = boxOf(vertices);
             const Rect shown = box.intersection(scissor);
-            const bool covered = !shown.size.isEmpty() && std::any_of(covers.begin(), covers.end(),
-                                             [&](const Rect& cover) { return holds(cover, shown); });
-            if (covered) {
-                if (hidden.empty())
-                    hidden.assign(getVertices().size() / QUAD, 0);
-                hidden[static_cast<std::size_t>(quad)] = 1;
+            if (shown.size.isEmpty())
+                continue;
+            if (covers.hide(shown)) {
+                mark(quad, Cover::Whole);
                 continue;
             }
-            if (!batch->opaque || !isUpright(vertices))
-                continue;
-            const Rect cover = coveredBy(box, scissor);
-            const float area = cover.size.width * cover.size.height;
-            if (area < LEAST_COVER_AREA)
-                continue;
-            if (covers.size() < MOST_COVERS) {
-                covers.push_back(cover);
-                continue;
+            // Only what is large is worth drawing in parts.
+            if (areaOf(shown) >= LEAST_PARTED_AREA) {
+                const Rect* cover = covers.largestOver(shown);
+                std::vector<Rect> parts = cover ? uncovered(shown, *cover) : std::vector<Rect>();
+                if (!parts.empty()) {
+                    mark(quad, Cover::Part);
+                    m_uncovered.emplace_back(quad, std::move(parts));
+                }
             }
-            const auto smallest = std::min_element(covers.begin(), covers.end(), [](const Rect& a, const Rect& b) {
-                return a.size.width * a.size.height < b.size.width * b.size.height;
-            });
-            if (smallest->size.width * smallest->size.height < area)
-                *smallest = cover;
+            if (batch->opaque && isUpright(vertices))
+                covers.add(coveredBy(box, scissor));
         }
     }
-    m_hidden = std::move(hidden);
+    std::reverse(m_uncovered.begin(), m_uncovered.end());
 }
 
 } // namespace engine

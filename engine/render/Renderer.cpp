@@ -55,14 +55,10 @@ void Renderer::render(const DrawList& list, const Rect& viewport)
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
 
-    const auto* vertices = reinterpret_cast<const SDL_Vertex*>(list.getVertices().data());
     for (const DrawList::Batch& batch : list.getBatches()) {
         const SDL_Rect clip = sdl::toRect(batch.clip);
         SDL_Texture* texture = batch.texture ? upload(*batch.texture) : nullptr;
         if (SDL_RectEmpty(&clip) || (batch.texture && !texture))
-            continue;
-        const std::span<const int> indices = indicesOf(list, batch);
-        if (indices.empty())
             continue;
         // Blending what covers its background wholly changes no pixel, and costs a read of each.
         const SDL_BlendMode blend = batch.opaque ? SDL_BLENDMODE_NONE : premultipliedBlend();
@@ -70,23 +66,49 @@ void Renderer::render(const DrawList& list, const Rect& viewport)
             SDL_SetTextureBlendMode(texture, blend);
         else
             SDL_SetRenderDrawBlendMode(renderer, blend);
-        SDL_RenderSetClipRect(renderer, &clip);
-        SDL_RenderGeometry(renderer, texture, vertices + std::ptrdiff_t{batch.firstQuad} * 4,
-                           batch.quadCount * 4, indices.data(), static_cast<int>(indices.size()));
+        drawBatch(list, batch, texture, clip);
     }
 }
 
-std::span<const int> Renderer::indicesOf(const DrawList& list, const DrawList::Batch& batch)
+void Renderer::drawBatch(const DrawList& list, const DrawList::Batch& batch, SDL_Texture* texture,
+                         const SDL_Rect& clip)
 {
+    SDL_Renderer* renderer = m_renderer.get();
+    const auto* vertices =
+        reinterpret_cast<const SDL_Vertex*>(list.getVertices().data()) + std::ptrdiff_t{batch.firstQuad} * 4;
+    const int vertexCount = batch.quadCount * 4;
     const int* all = indicesFor(batch.quadCount);
-    if (!list.hasHidden())
-        return {all, static_cast<std::size_t>(batch.quadCount) * 6};
+    SDL_RenderSetClipRect(renderer, &clip);
+    if (!list.hasHidden()) {
+        SDL_RenderGeometry(renderer, texture, vertices, vertexCount, all, batch.quadCount * 6);
+        return;
+    }
+    // The quads in order: runs of those drawn whole in one call, and each drawn in parts by itself.
     m_shownIndices.clear();
-    for (int quad = 0; quad < batch.quadCount; ++quad)
-        if (list.isDrawn(batch.firstQuad + quad))
-            m_shownIndices.insert(m_shownIndices.end(), all + std::ptrdiff_t{quad} * 6,
-                                  all + std::ptrdiff_t{quad + 1} * 6);
-    return m_shownIndices;
+    const auto flush = [&] {
+        if (!m_shownIndices.empty())
+            SDL_RenderGeometry(renderer, texture, vertices, vertexCount, m_shownIndices.data(),
+                               static_cast<int>(m_shownIndices.size()));
+        m_shownIndices.clear();
+    };
+    for (int quad = 0; quad < batch.quadCount; ++quad) {
+        const int* corners = all + std::ptrdiff_t{quad} * 6;
+        if (!list.isDrawn(batch.firstQuad + quad))
+            continue;
+        const std::span<const Rect> parts = list.getUncovered(batch.firstQuad + quad);
+        if (parts.empty()) {
+            m_shownIndices.insert(m_shownIndices.end(), corners, corners + 6);
+            continue;
+        }
+        flush();
+        for (const Rect& part : parts) {
+            const SDL_Rect partClip = sdl::toRect(part);
+            SDL_RenderSetClipRect(renderer, &partClip);
+            SDL_RenderGeometry(renderer, texture, vertices, vertexCount, corners, 6);
+        }
+        SDL_RenderSetClipRect(renderer, &clip);
+    }
+    flush();
 }
 
 Image Renderer::readPixels(const Rect& viewport) const

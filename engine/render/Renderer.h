@@ -5,7 +5,6 @@
 #include "engine/render/Sdl.h"
 
 #include <cstdint>
-#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -43,8 +42,9 @@ private:
     SDL_Texture* upload(Texture& texture);
     void evict();
     const int* indicesFor(int quadCount);
-    /// The indices of the batch's quads that the list draws, from its first vertex.
-    std::span<const int> indicesOf(const DrawList& list, const DrawList::Batch& batch);
+    /// Draws the batch's quads but those that the list leaves out, in parts where it says so.
+    void drawBatch(const DrawList& list, const DrawList::Batch& batch, SDL_Texture* texture,
+                   const SDL_Rect& clip);
 
     sdl::Handle<SDL_Renderer, SDL_DestroyRenderer> m_renderer;
     std::unordered_map<const Texture*, Upload> m_uploads;

@@ -35,7 +35,9 @@ protected:
     /// From the menus to the scene.
     void open(Place place)
     {
-        const auto event = [this](eGameEventType type, int param) { run("event {} {}", static_cast<int>(type), param); };
+        const auto event = [this](eGameEventType type, int param) {
+            run("event {} {}", static_cast<int>(type), param);
+        };
         switch (place) {
         case Place::CAMP: break;
         case Place::MAP: event(EVENT_OPEN_BATTLE_MAP, 0); break;
@@ -90,11 +92,13 @@ TEST_P(SavingsTest, DrawsTheSamePicture)
 }
 
 const Scene SCENES[] = {
-    {"Camp", Place::CAMP, false},      {"Map", Place::MAP, true},    {"Battle", Place::BATTLE, false},
+    {"Camp", Place::CAMP, true},      {"Map", Place::MAP, true},   {"Battle", Place::BATTLE, false},
     {"SignIn", Place::SIGN_IN, true}, {"Hero", Place::HERO, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SavingsTest, testing::ValuesIn(SCENES),
-                         [](const testing::TestParamInfo<Scene>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<Scene>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace

@@ -180,5 +180,64 @@ TEST_F(DrawListTest, APictureAtItsOwnSizeIsDrawnAsTheWholeOfItsPart)
     }
 }
 
+/// What an opaque upright quad is sure to set: the pixels whose centres lie more than half a pixel within
+/// its edges, but up to the clip where it reaches that.
+TEST(DrawListCoverTest, OpaqueQuadsHideWhatLiesWhollyWithinThePixelsTheySet)
+{
+    const Rect cover(100.25f, 5.25f, 250, 200);
+    const Rect screen(0, 0, 400, 300);
+    const Color translucent(0, 0, 255, 128);
+    struct Case
+    {
+        Rect below;
+        Color belowColor;
+        Rect above;
+        Color aboveColor;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {{101, 6, 248, 198}, Color::RED, cover, Color::WHITE, false},
+        {{120, 20, 50, 50}, translucent, cover, Color::WHITE, false},
+        {{100.5f, 50, 100, 50}, Color::RED, cover, Color::WHITE, true},
+        {{101, 6, 248, 198.9f}, Color::RED, cover, Color::WHITE, true},
+        {{101, 6, 248, 198}, Color::RED, cover, translucent, true},
+        {screen, Color::RED, screen, Color::WHITE, false},
+        {screen, Color::RED, {-10, -10, 420, 320}, Color::WHITE, false},
+        {screen, Color::RED, {0.2f, 0, 400, 300}, Color::WHITE, true},
+    };
+    for (const Case& test : cases) {
+        DrawList list;
+        list.reset(screen.size);
+        list.addRect(test.below, {}, test.belowColor);
+        list.addRect(test.above, {}, test.aboveColor);
+        list.hideCovered();
+        EXPECT_EQ(list.isDrawn(0), test.drawn) << test.below.minX() << ", " << test.below.minY() << " under "
+                                               << test.above.minX() << ", " << test.above.minY();
+        EXPECT_TRUE(list.isDrawn(1));
+
+        list.setSavings(false);
+        list.reset(screen.size);
+        list.addRect(test.below, {}, test.belowColor);
+        list.addRect(test.above, {}, test.aboveColor);
+        list.hideCovered();
+        EXPECT_FALSE(list.hasHidden());
+    }
+}
+
+TEST(DrawListCoverTest, LargeQuadsCoveredInPartAreDrawnAroundTheCoversWholePixels)
+{
+    DrawList list;
+    list.reset({400, 300});
+    list.addRect({{90, 0}, {270, 210}}, {}, Color::RED);
+    list.addRect({{10, 10}, {100, 100}}, {}, Color::RED); // too little of it under the cover
+    list.addRect({{100.25f, 5.25f}, {250, 200}}, {}, Color::WHITE);
+    list.hideCovered();
+
+    EXPECT_THAT(list.getUncovered(0), testing::ElementsAre(Rect(90, 0, 270, 6), Rect(90, 204, 270, 6),
+                                                           Rect(90, 6, 11, 198), Rect(349, 6, 11, 198)));
+    EXPECT_TRUE(list.isDrawn(1));
+    EXPECT_THAT(list.getUncovered(1), testing::IsEmpty());
+}
+
 } // namespace
 } // namespace engine
