@@ -223,5 +223,51 @@ TEST_F(PictureTest, CaptureReportsWhetherTheFileWasWritten)
     EXPECT_EQ(shot.at(199, 99), Color::GREEN);
 }
 
+/// A picture whose transparent margins a sheet leaves out draws the same pixels as the whole picture,
+/// wherever it lands between pixels and however it is scaled or turned: the sheet keeps one transparent
+/// pixel around what it cut out, which is all that filtering reads beyond it.
+TEST_F(PictureTest, TrimmedFramesDrawTheSamePixelsAsTheWholePicture)
+{
+    // A soft disc in a 40 × 40 picture, and beside it what a packer keeps of it: from 7 to 35 across and
+    // from 6 to 34 down, a pixel around its ink.
+    Image sheet(96, 40);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x) {
+            const float distance = std::hypot(x + 0.5f - 21, y + 0.5f - 20);
+            const auto alpha = static_cast<std::uint8_t>(std::clamp((13 - distance) * 80, 0.f, 255.f));
+            sheet.at(x, y) =
+                Color(static_cast<std::uint8_t>(x * 6), static_cast<std::uint8_t>(y * 6), 200, alpha);
+        }
+    for (int y = 6; y < 34; ++y)
+        for (int x = 7; x < 35; ++x)
+            sheet.at(x - 7 + 50, y - 6 + 2) = sheet.at(x, y);
+    resources.write("art/Trim.plist", plist(entry("whole", "{{0,0},{40,40}}") +
+                                                entry("kept", "{{50,2},{28,28}}",
+                                                      "<key>offset</key><string>{1,0}</string>"
+                                                      "<key>sourceSize</key><string>{40,40}</string>"),
+                                            "Trim.png"));
+    sheet.savePng(resources.path("art/Trim.png"));
+    frames.addSheet("art/Trim.plist");
+
+    struct Placing
+    {
+        Vec2 position;
+        float scale;
+        float rotation;
+    };
+    for (const Placing placing :
+         {Placing{{40, 30}, 1, 0}, Placing{{40.3f, 30.7f}, 1.7f, 0}, Placing{{100.4f, 50.2f}, 2.3f, 17}}) {
+        std::vector<Image> shots;
+        for (const char* name : {"whole", "kept"}) {
+            Sprite* sprite = add(Sprite::create(name), placing.position);
+            sprite->setScale(placing.scale);
+            sprite->setRotation(placing.rotation);
+            shots.push_back(director.takeScreenshot());
+            sprite->removeFromParent();
+        }
+        EXPECT_EQ(shots[0].pixels, shots[1].pixels) << "at scale " << placing.scale;
+    }
+}
+
 } // namespace
 } // namespace engine

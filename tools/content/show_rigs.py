@@ -33,7 +33,12 @@ def read_frames(archive, sheet):
     frames = {}
     for name, entry in properties["frames"].items():
         x, y, width, height = map(int, re.findall(r"\d+", entry["frame"]))
-        frames[name] = texture.crop((x, y, x + width, y + height)).convert("RGBA")
+        kept = texture.crop((x, y, x + width, y + height)).convert("RGBA")
+        # The sheet leaves out transparent margins: put them back around what it kept.
+        full_width, full_height = map(int, re.findall(r"\d+", entry["sourceSize"]))
+        dx, dy = map(float, re.findall(r"-?[\d.]+", entry["offset"]))
+        frames[name] = Image.new("RGBA", (full_width, full_height))
+        frames[name].paste(kept, (round((full_width - width) / 2 + dx), round((full_height - height) / 2 - dy)))
     return frames
 
 

@@ -55,10 +55,16 @@ class Picture:
         return cached(f"jpeg {source.name}", ".jpg",
                       lambda path: Image.open(source).convert("RGB").save(path, "JPEG", quality=90, subsampling=0))
 
+    def ink_box(self):
+        """The pixels that are not wholly transparent, as (left, top, right, bottom), or None."""
+        source = self.file()
+        box = json.loads(cached(f"ink {source.name}", ".json", lambda path: _write_ink_box(source, path)).read_text())
+        return tuple(box) if box else None
+
     def trimmed(self, margin=1):
         """The same drawing on the smallest canvas of whole points that holds it."""
         source = self.file()
-        box = json.loads(cached(f"ink {source.name}", ".json", lambda path: _write_ink_box(source, path)).read_text())
+        box = self.ink_box()
         if box is None:
             raise ContentError(f"an empty picture: {self.body[:80]}")
         left, top = (math.floor(edge / PIXELS_PER_POINT) - margin for edge in box[:2])

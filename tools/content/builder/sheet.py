@@ -9,6 +9,8 @@ from .errors import ContentError
 
 MAX_SIDE = 4096
 GUTTER = 2
+# Transparent pixels kept around what a picture draws.
+TRIM_MARGIN = 1
 
 
 def _place_on_shelves(sizes, width):
@@ -42,19 +44,37 @@ def _paste_with_border(sheet, image, x, y):
         sheet.paste(image, (x + dx, y + dy))
 
 
+def _kept(picture):
+    """The part of a picture that the sheet keeps: what has ink, and a transparent pixel around it, so that
+    filtering at the cut reads the same as in the whole picture."""
+    width, height = picture.pixels
+    box = picture.ink_box() or (0, 0, 1, 1)
+    return (max(box[0] - TRIM_MARGIN, 0), max(box[1] - TRIM_MARGIN, 0),
+            min(box[2] + TRIM_MARGIN, width), min(box[3] + TRIM_MARGIN, height))
+
+
+def _offset(picture, kept):
+    """From the centre of the whole picture to the centre of what is kept, in pixels with y up."""
+    width, height = picture.pixels
+    return (kept[0] + kept[2] - width) / 2, (height - kept[1] - kept[3]) / 2
+
+
 def pack(pictures, texture_name):
-    """Gives the texture's file and the property list's bytes."""
-    places, size = _arrange({name: picture.pixels for name, picture in pictures.items()})
+    """Gives the texture's file and the property list's bytes. Transparent margins are left out."""
+    kept = {name: _kept(picture) for name, picture in pictures.items()}
+    places, size = _arrange({name: (box[2] - box[0], box[3] - box[1]) for name, box in kept.items()})
 
     def compose(path):
         sheet = Image.new("RGBA", size)
         for name, picture in pictures.items():
-            _paste_with_border(sheet, Image.open(picture.file()).convert("RGBA"), *places[name])
+            _paste_with_border(sheet, Image.open(picture.file()).convert("RGBA").crop(kept[name]), *places[name])
         sheet.save(path, compress_level=3)
 
-    texture = cached(f"sheet {size} {[(p.file().name, places[n]) for n, p in pictures.items()]}", ".png", compose)
-    frames = {name: {"frame": "{{%d,%d},{%d,%d}}" % (*places[name], *picture.pixels),
-                     "offset": "{0,0}",
+    key = [(p.file().name, kept[n], places[n]) for n, p in pictures.items()]
+    texture = cached(f"sheet {size} {key}", ".png", compose)
+    frames = {name: {"frame": "{{%d,%d},{%d,%d}}" % (*places[name], kept[name][2] - kept[name][0],
+                                                    kept[name][3] - kept[name][1]),
+                     "offset": "{%g,%g}" % _offset(picture, kept[name]),
                      "rotated": False,
                      "sourceSize": "{%d,%d}" % picture.pixels}
               for name, picture in pictures.items()}
