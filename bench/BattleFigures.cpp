@@ -31,12 +31,8 @@ std::int64_t play(Game& game)
 {
     const std::int64_t first = game.driver().getFrame();
     const std::int64_t last = first + framesIn(LONGEST_BATTLE_SECONDS);
-    while (battle().isRunning() && game.driver().getFrame() < last) {
-        // A button that is cooling down is not there to tap.
-        game.driver().execute("tap C_Button_Solider1");
-        game.driver().execute("tap C_Button_Skill1");
-        game.step(FRAMES_BETWEEN_MOVES);
-    }
+    while (battle().isRunning() && game.driver().getFrame() < last)
+        game.playMove();
     return game.driver().getFrame() - first;
 }
 
@@ -71,12 +67,12 @@ Figures measureBattle()
     const double played = static_cast<double>(frames) * interval;
     const double speed = played / wall;
     const double megabytes = peakMegabytes();
-    return {{4,
+    return {{5,
              fmt::format("ordinary battle under the driver, not drawn: {:.0f} s of play, to {}, in {:.2f} s",
                          played, ending(), wall),
              fmt::format("{:.0f}x real time", speed), fmt::format("{:.0f}x", LEAST_SPEED),
              speed >= LEAST_SPEED},
-            {6, "peak memory under the driver, that battle included", fmt::format("{:.0f} MB", megabytes),
+            {7, "peak memory under the driver, that battle included", fmt::format("{:.0f} MB", megabytes),
              fmt::format("{:.0f} MB", MOST_MEGABYTES), megabytes <= MOST_MEGABYTES}};
 }
 
@@ -105,7 +101,7 @@ Figures measureAccess()
     for (const std::string& file : counts.files)
         files += "; " + file;
     return {
-        {5,
+        {6,
          fmt::format("running battle, {} drawn frames: file opens and statements beside the record's write "
                      "({} opens, {} statements of it){}",
                      frames, counts.recordOpens, counts.recordStatements, files),

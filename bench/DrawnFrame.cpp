@@ -1,3 +1,4 @@
+#include "bench/Drawing.h"
 #include "bench/Field.h"
 #include "bench/Figures.h"
 #include "bench/Game.h"
@@ -21,14 +22,6 @@ constexpr int MEASURED_DRAWS = 60;
 constexpr double MOST_RATIO = 1.3;
 
 using TextureHandle = engine::sdl::Handle<SDL_Texture, SDL_DestroyTexture>;
-
-/// Waits until the graphics driver has drawn all that it was given, by reading back a pixel.
-void finish(SDL_Renderer* renderer)
-{
-    const SDL_Rect pixel{0, 0, 1, 1};
-    std::uint32_t colour = 0;
-    SDL_RenderReadPixels(renderer, &pixel, SDL_PIXELFORMAT_RGBA32, &colour, sizeof(colour));
-}
 
 /// The same list drawn by calling SDL alone: its own copies of the textures, uploaded beforehand, and one
 /// call to SDL_RenderGeometry for each batch with its clip, as a program without the engine would.

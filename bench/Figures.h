@@ -22,6 +22,9 @@ using Figures = std::vector<Figure>;
 Figures measureField();
 /// A full field's draw list drawn through the engine, and handed to SDL directly.
 Figures measureDrawnFrame();
+/// The camp, the camp under the sign-in, the heaviest dialog and an ordinary battle at its busiest, drawn
+/// in a window on the desktop: the pixels drawn, and the processor time against a full-screen layer.
+Figures measureWindowFrames();
 /// An ordinary battle played by touches under the driver, not drawn, and the peak memory of that run.
 Figures measureBattle();
 /// The file and database access of a running battle's frames, drawn.

@@ -31,6 +31,7 @@ constexpr int LEVEL = 20;
 constexpr int VITALITY = 50;
 /// Two soldiers that fight hand to hand and two that shoot, so that both kinds of bullet fly.
 const std::vector<int> SQUAD{1, 2, 6, 7};
+constexpr int FRAMES_BETWEEN_MOVES = 20;
 
 std::filesystem::path makeDirectory()
 {
@@ -109,6 +110,13 @@ void Game::enterBattle(int stage)
     run(fmt::format("event {} {}", static_cast<int>(EVENT_START_BATTLE), stage));
     stepUntil([] { return Context::currentState() == CTX_STATE_BATTLE && battle().isRunning(); },
               LOADING_FRAMES, "the battle to run");
+}
+
+void Game::playMove()
+{
+    m_driver->execute("tap C_Button_Solider1");
+    m_driver->execute("tap C_Button_Skill1");
+    step(FRAMES_BETWEEN_MOVES);
 }
 
 void Game::stepBare()

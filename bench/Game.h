@@ -34,6 +34,9 @@ public:
     void settle() { m_driver->step(0); }
     /// One frame of the game as the driver runs it, without those waits.
     void stepBare();
+    /// What the bench's player does in a battle: calls the first soldier, casts the first skill, and waits
+    /// a little. A button that is cooling down is not there to tap.
+    void playMove();
 
     driver::Driver& driver() { return *m_driver; }
 

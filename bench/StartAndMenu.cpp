@@ -78,7 +78,7 @@ Figures measureStart(long long startNanoseconds)
         static_cast<double>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count() -
                             startNanoseconds) /
         1e9;
-    return {{6, "start to first frame drawn, off screen", fmt::format("{:.2f} s", seconds),
+    return {{7, "start to first frame drawn, off screen", fmt::format("{:.2f} s", seconds),
              fmt::format("{:.1f} s", MOST_START_SECONDS), seconds <= MOST_START_SECONDS}};
 }
 
@@ -103,10 +103,10 @@ Figures measureIdleMenu()
                 std::max(busiest, (used - (earlier != before.end() ? earlier->second : 0)) / watch.seconds());
     }
     const int fps = engine::Director::instance().getFramesPerSecond();
-    return {{7, fmt::format("idle main menu at {} fps, not drawn: share of one core", fps),
+    return {{8, fmt::format("idle main menu at {} fps, not drawn: share of one core", fps),
              fmt::format("{:.2f}%", share * 100), fmt::format("{:.0f}%", MOST_SHARE * 100),
              share <= MOST_SHARE},
-            {7, fmt::format("the same: busiest of the other {} threads", after.size() - 1),
+            {8, fmt::format("the same: busiest of the other {} threads", after.size() - 1),
              fmt::format("{:.2f}%", busiest * 100), "no thread spins", busiest <= MOST_THREAD_SHARE}};
 }
 

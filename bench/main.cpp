@@ -28,6 +28,7 @@ const std::map<std::string, std::function<Figures(long long)>, std::less<>>& mea
     static const std::map<std::string, std::function<Figures(long long)>, std::less<>> all{
         {"field", [](long long) { return measureField(); }},
         {"drawn", [](long long) { return measureDrawnFrame(); }},
+        {"window", [](long long) { return measureWindowFrames(); }},
         {"battle", [](long long) { return measureBattle(); }},
         {"access", [](long long) { return measureAccess(); }},
         {"start", [](long long start) { return measureStart(start); }},
