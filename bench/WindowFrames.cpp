@@ -121,6 +121,9 @@ double overdrawOf(const engine::DrawList& list, engine::Size output)
                 pixels += clippedArea(corners, clip);
             for (const engine::Rect& part : parts)
                 pixels += clippedArea(corners, part.intersection(clip));
+            const engine::Rect opaque = list.getOpaquePart(quad);
+            if (!opaque.size.isEmpty())
+                pixels += clippedArea(corners, opaque.intersection(clip));
         }
     }
     return pixels / (static_cast<double>(output.width) * output.height);

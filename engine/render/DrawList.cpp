@@ -53,15 +53,16 @@ DrawList::~DrawList() = default;
 }
 
 // Every picture drawn comes this way, so it is copied into each caller, and the rare flash is not.
-[[gnu::always_inline]] inline void DrawList::addWithin(Texture* texture, const Corners& corners,
+[[gnu::always_inline]] inline bool DrawList::addWithin(Texture* texture, const Corners& corners,
                                                        const Corners& uvs, const Paint& paint, bool opaque)
 {
     if (paint.color.a == 0 || !touchesClip(corners))
-        return;
+        return false;
 
     append(texture, corners, uvs, premultiplied(paint.color, paint.blend), opaque);
     if (paint.flash > 0)
         addFlash(texture, corners, uvs, paint);
+    return true;
 }
 
 void DrawList::addFlash(Texture* texture, const Corners& corners, const Corners& uvs, const Paint& paint)
@@ -78,15 +79,30 @@ void DrawList::reset(Size outputSize, float pixelsPerPoint)
     m_batches.clear();
     m_outerClips.clear();
     m_covers.clear();
-    m_uncovered.clear();
+    m_parted.clear();
+    m_cores.clear();
     setClip({{}, outputSize});
     m_pixelsPerPoint = pixelsPerPoint;
 }
 
 void DrawList::addFrame(const SpriteFrame& frame, const Affine& transform, const Paint& paint)
 {
-    addWithin(frame.getTexture(), cornersOf(frame.getTrimmedRect(), transform), frame.getTextureCorners(),
-              paint, coversWith(paint) && frame.isOpaque({{}, frame.getSize()}));
+    const bool covers = coversWith(paint);
+    const bool opaque = covers && frame.isOpaque({{}, frame.getSize()});
+    if (addWithin(frame.getTexture(), cornersOf(frame.getTrimmedRect(), transform), frame.getTextureCorners(),
+                  paint, opaque) &&
+        covers && !opaque)
+        noteCore(frame, {}, transform);
+}
+
+void DrawList::noteCore(const SpriteFrame& frame, Vec2 offset, const Affine& transform)
+{
+    if (transform.xAxis.y != 0 || transform.yAxis.x != 0)
+        return;
+    const Rect& core = frame.getOpaqueCore();
+    if (!core.size.isEmpty())
+        m_cores.emplace_back(static_cast<int>(m_vertexCount / QUAD) - 1,
+                             transform.apply(Rect(core.origin + offset, core.size)));
 }
 
 void DrawList::addFrame(const SpriteFrame& frame, const Rect& target, const Affine& transform,
@@ -111,8 +127,12 @@ void DrawList::addFramePiece(const SpriteFrame& frame, const Rect& part, const P
 {
     if (piece.shown.size.isEmpty())
         return;
-    addWithin(piece.texture, cornersOf({piece.shown.origin + offset, piece.shown.size}, transform), piece.uvs,
-              paint, coversWith(paint) && frame.isOpaque(part));
+    const bool covers = coversWith(paint);
+    const bool opaque = covers && frame.isOpaque(part);
+    if (addWithin(piece.texture, cornersOf({piece.shown.origin + offset, piece.shown.size}, transform),
+                  piece.uvs, paint, opaque) &&
+        covers && !opaque && part == Rect({}, frame.getSize()) && piece.shown == frame.getWhole().shown)
+        noteCore(frame, offset, transform);
 }
 
 DrawList::Piece DrawList::pieceOf(const SpriteFrame& frame, const Rect& part, const Rect& target)

@@ -124,6 +124,8 @@ public:
     /// Where to draw a quad that is covered in part, as clips of whole pixels within its batch's clip, which
     /// leave out what hides it; empty for one that is drawn as it is.
     std::span<const Rect> getUncovered(int quad) const;
+    /// The clip in which a quad drawn in parts is opaque, to be drawn without blending; empty for none.
+    Rect getOpaquePart(int quad) const;
     /// Whether hideCovered() found anything to leave out.
     bool hasHidden() const { return !m_covers.empty(); }
 
@@ -149,8 +151,11 @@ private:
         return touchesClip(Rect::between(low, high));
     }
     /// addQuad() for texture coordinates known to lie within the texture.
-    void addWithin(Texture* texture, const Corners& corners, const Corners& uvs, const Paint& paint,
+    /// Whether the quad was added: it is left out where nothing of it would show.
+    bool addWithin(Texture* texture, const Corners& corners, const Corners& uvs, const Paint& paint,
                    bool opaque = false);
+    /// Keeps the opaque core of a picture just drawn upright in part of it, for hideCovered().
+    void noteCore(const SpriteFrame& frame, Vec2 offset, const Affine& transform);
     /// Whether a quad in that paint hides what lies beneath wherever the picture does.
     bool coversWith(const Paint& paint) const
     {
@@ -218,8 +223,19 @@ private:
 
     /// One to a quad once hideCovered() has found a covered one; otherwise empty.
     std::vector<Cover> m_covers;
-    /// The uncovered clips of the quads covered in part, by quad.
-    std::vector<std::pair<int, std::vector<Rect>>> m_uncovered;
+    struct Parted
+    {
+        int quad = 0;
+        std::vector<Rect> parts;
+        Rect opaque;
+    };
+
+    const Parted* partedOf(int quad) const;
+
+    /// The quads drawn in parts, in order.
+    std::vector<Parted> m_parted;
+    /// The opaque cores of the quads drawn so, in output pixels, by quad in order.
+    std::vector<std::pair<int, Rect>> m_cores;
 };
 
 } // namespace engine

@@ -12,6 +12,8 @@ constexpr std::size_t MOST_COVERS = 16;
 constexpr float LEAST_COVER_AREA = 64 * 64;
 /// A quad so large that drawing it in parts around what covers it saves more than the calls cost.
 constexpr float LEAST_PARTED_AREA = 128 * 128;
+/// The share of such a quad that what covers it must take.
+constexpr float SMALLEST_PART_COVERED = 0.25f;
 
 Rect boxOf(std::span<const DrawList::Vertex> quad)
 {
@@ -70,17 +72,22 @@ float areaOf(const Rect& rect)
     return rect.size.isEmpty() ? 0 : rect.size.width * rect.size.height;
 }
 
+/// The pixels that lie wholly within `rect`.
+Rect wholePixelsOf(const Rect& rect)
+{
+    return Rect::between({std::ceil(rect.minX()), std::ceil(rect.minY())},
+                         {std::floor(rect.maxX()), std::floor(rect.maxY())});
+}
+
 /// What of `shown` lies outside `cover`, as up to four clips of whole pixels: the rows above and below
-/// it, and the columns beside it. Empty unless the cover takes the larger part of it.
+/// it, and the columns beside it. Empty unless the cover takes enough of it.
 std::vector<Rect> uncovered(const Rect& shown, const Rect& cover)
 {
     const Rect outer = Rect::between({std::floor(shown.minX()), std::floor(shown.minY())},
                                      {std::ceil(shown.maxX()), std::ceil(shown.maxY())});
     // The pixels wholly within the cover, which it is sure to set.
-    const Rect inner = Rect::between({std::ceil(cover.minX()), std::ceil(cover.minY())},
-                                     {std::floor(cover.maxX()), std::floor(cover.maxY())})
-                           .intersection(outer);
-    if (inner.size.isEmpty() || 2 * areaOf(inner) < areaOf(outer))
+    const Rect inner = wholePixelsOf(cover).intersection(outer);
+    if (inner.size.isEmpty() || SMALLEST_PART_COVERED * areaOf(outer) > areaOf(inner))
         return {};
     std::vector<Rect> parts{
         Rect::between(outer.origin, {outer.maxX(), inner.minY()}),
@@ -96,8 +103,23 @@ std::vector<Rect> uncovered(const Rect& shown, const Rect& cover)
 class Covers
 {
 public:
-    void add(const Rect& cover)
+    void add(Rect cover)
     {
+        // Pictures side by side, such as the tiles of a background, cover as one.
+        for (auto other = m_covers.begin(); other != m_covers.end(); ++other) {
+            const bool sideBySide = other->minY() == cover.minY() && other->maxY() == cover.maxY() &&
+                                    other->minX() <= cover.maxX() && cover.minX() <= other->maxX();
+            const bool aboveEachOther = other->minX() == cover.minX() && other->maxX() == cover.maxX() &&
+                                        other->minY() <= cover.maxY() && cover.minY() <= other->maxY();
+            if (sideBySide || aboveEachOther) {
+                cover = Rect::between(
+                    {std::min(other->minX(), cover.minX()), std::min(other->minY(), cover.minY())},
+                    {std::max(other->maxX(), cover.maxX()), std::max(other->maxY(), cover.maxY())});
+                m_covers.erase(other);
+                add(cover);
+                return;
+            }
+        }
         const float area = areaOf(cover);
         if (area < LEAST_COVER_AREA)
             return;
@@ -141,17 +163,30 @@ private:
 
 std::span<const Rect> DrawList::getUncovered(int quad) const
 {
+    const Parted* parted = partedOf(quad);
+    return parted ? std::span<const Rect>(parted->parts) : std::span<const Rect>();
+}
+
+Rect DrawList::getOpaquePart(int quad) const
+{
+    const Parted* parted = partedOf(quad);
+    return parted ? parted->opaque : Rect();
+}
+
+const DrawList::Parted* DrawList::partedOf(int quad) const
+{
     if (coverOf(quad) != Cover::Part)
-        return {};
-    const auto found = std::lower_bound(m_uncovered.begin(), m_uncovered.end(), quad,
-                                        [](const auto& entry, int wanted) { return entry.first < wanted; });
-    return found->second;
+        return nullptr;
+    const auto found =
+        std::lower_bound(m_parted.begin(), m_parted.end(), quad,
+                         [](const Parted& parted, int wanted) { return parted.quad < wanted; });
+    return &*found;
 }
 
 void DrawList::hideCovered()
 {
     m_covers.clear();
-    m_uncovered.clear();
+    m_parted.clear();
     if (!m_savings)
         return;
     const auto quads = [this](int quad) {
@@ -163,10 +198,14 @@ void DrawList::hideCovered()
             m_covers.assign(getVertices().size() / QUAD, Cover::None);
         m_covers[static_cast<std::size_t>(quad)] = cover;
     };
+    auto core = m_cores.rbegin();
     // From the last quad drawn to the first: a quad is hidden by what is drawn after it.
     for (auto batch = m_batches.rbegin(); batch != m_batches.rend(); ++batch) {
         const Rect scissor = scissorOf(batch->clip);
         for (int quad = batch->firstQuad + batch->quadCount - 1; quad >= batch->firstQuad; --quad) {
+            while (core != m_cores.rend() && core->first > quad)
+                ++core;
+            const Rect* opaqueCore = core != m_cores.rend() && core->first == quad ? &core->second : nullptr;
             const auto vertices = quads(quad);
             const Rect box = boxOf(vertices);
             const Rect shown = box.intersection(scissor);
@@ -176,20 +215,28 @@ void DrawList::hideCovered()
                 mark(quad, Cover::Whole);
                 continue;
             }
-            // Only what is large is worth drawing in parts.
+            // Only what is large is worth drawing in parts: around what covers it, or around its own opaque
+            // core, which is drawn without blending.
             if (areaOf(shown) >= LEAST_PARTED_AREA) {
                 const Rect* cover = covers.largestOver(shown);
                 std::vector<Rect> parts = cover ? uncovered(shown, *cover) : std::vector<Rect>();
+                Rect opaque;
+                if (parts.empty() && opaqueCore) {
+                    parts = uncovered(shown, *opaqueCore);
+                    opaque = parts.empty() ? Rect() : wholePixelsOf(*opaqueCore).intersection(shown);
+                }
                 if (!parts.empty()) {
                     mark(quad, Cover::Part);
-                    m_uncovered.emplace_back(quad, std::move(parts));
+                    m_parted.push_back({quad, std::move(parts), opaque});
                 }
             }
             if (batch->opaque && isUpright(vertices))
                 covers.add(coveredBy(box, scissor));
+            else if (opaqueCore)
+                covers.add(opaqueCore->intersection(scissor));
         }
     }
-    std::reverse(m_uncovered.begin(), m_uncovered.end());
+    std::reverse(m_parted.begin(), m_parted.end());
 }
 
 } // namespace engine

@@ -66,12 +66,12 @@ void Renderer::render(const DrawList& list, const Rect& viewport)
             SDL_SetTextureBlendMode(texture, blend);
         else
             SDL_SetRenderDrawBlendMode(renderer, blend);
-        drawBatch(list, batch, texture, clip);
+        drawBatch(list, batch, texture, clip, blend);
     }
 }
 
 void Renderer::drawBatch(const DrawList& list, const DrawList::Batch& batch, SDL_Texture* texture,
-                         const SDL_Rect& clip)
+                         const SDL_Rect& clip, SDL_BlendMode blend)
 {
     SDL_Renderer* renderer = m_renderer.get();
     const auto* vertices =
@@ -101,10 +101,18 @@ void Renderer::drawBatch(const DrawList& list, const DrawList::Batch& batch, SDL
             continue;
         }
         flush();
-        for (const Rect& part : parts) {
+        const auto drawIn = [&](const Rect& part) {
             const SDL_Rect partClip = sdl::toRect(part);
             SDL_RenderSetClipRect(renderer, &partClip);
             SDL_RenderGeometry(renderer, texture, vertices, vertexCount, corners, 6);
+        };
+        for (const Rect& part : parts)
+            drawIn(part);
+        const Rect opaque = list.getOpaquePart(batch.firstQuad + quad);
+        if (!opaque.size.isEmpty() && texture) {
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+            drawIn(opaque);
+            SDL_SetTextureBlendMode(texture, blend);
         }
         SDL_RenderSetClipRect(renderer, &clip);
     }

@@ -44,7 +44,7 @@ private:
     const int* indicesFor(int quadCount);
     /// Draws the batch's quads but those that the list leaves out, in parts where it says so.
     void drawBatch(const DrawList& list, const DrawList::Batch& batch, SDL_Texture* texture,
-                   const SDL_Rect& clip);
+                   const SDL_Rect& clip, SDL_BlendMode blend);
 
     sdl::Handle<SDL_Renderer, SDL_DestroyRenderer> m_renderer;
     std::unordered_map<const Texture*, Upload> m_uploads;

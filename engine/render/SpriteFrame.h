@@ -5,6 +5,7 @@
 #include "engine/render/DrawList.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -48,6 +49,10 @@ public:
     /// Whether `part` of the picture, in points from its bottom left, has only opaque pixels, with those
     /// that filtering takes from around it. False while the texture has not been decoded.
     bool isOpaque(const Rect& part) const;
+    /// A large rectangle of a large picture, in points from its bottom left, where it is opaque, with the
+    /// pixels that filtering takes from around it; empty for none, and while the texture has not been
+    /// decoded.
+    const Rect& getOpaqueCore() const;
 
 private:
     struct Known
@@ -57,6 +62,7 @@ private:
     };
 
     bool findOpaque(const Rect& part) const;
+    Rect findOpaqueCore() const;
 
     RefPtr<Texture> m_texture;
     Size m_size;
@@ -66,6 +72,7 @@ private:
     DrawList::Piece m_whole;
     /// The answers of isOpaque(), for the few parts that a picture is drawn in, such as a nine-slice's.
     mutable std::vector<Known> m_known;
+    mutable std::optional<Rect> m_opaqueCore;
 };
 
 } // namespace engine

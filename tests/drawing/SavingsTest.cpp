@@ -25,8 +25,6 @@ struct Scene
 {
     const char* name;
     Place place;
-    /// Whether something of it lies wholly under an opaque picture.
-    bool hidesSome;
 };
 
 class SavingsTest : public GameTest, public testing::WithParamInterface<Scene>
@@ -88,12 +86,12 @@ TEST_P(SavingsTest, DrawsTheSamePicture)
     build(list);
     const auto batches = list.getBatches();
     EXPECT_TRUE(std::any_of(batches.begin(), batches.end(), [](const auto& batch) { return batch.opaque; }));
-    EXPECT_EQ(list.hasHidden(), GetParam().hidesSome);
+    EXPECT_TRUE(list.hasHidden());
 }
 
 const Scene SCENES[] = {
-    {"Camp", Place::CAMP, true},      {"Map", Place::MAP, true},   {"Battle", Place::BATTLE, false},
-    {"SignIn", Place::SIGN_IN, true}, {"Hero", Place::HERO, true},
+    {"Camp", Place::CAMP},      {"Map", Place::MAP},   {"Battle", Place::BATTLE},
+    {"SignIn", Place::SIGN_IN}, {"Hero", Place::HERO},
 };
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SavingsTest, testing::ValuesIn(SCENES),

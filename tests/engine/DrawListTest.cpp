@@ -2,8 +2,12 @@
 
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture.h"
+#include "tests/support/TempDir.h"
 
 #include <gmock/gmock.h>
+
+#include <fstream>
+#include <iterator>
 
 namespace engine {
 namespace {
@@ -237,6 +241,38 @@ TEST(DrawListCoverTest, LargeQuadsCoveredInPartAreDrawnAroundTheCoversWholePixel
                                                            Rect(90, 6, 11, 198), Rect(349, 6, 11, 198)));
     EXPECT_TRUE(list.isDrawn(1));
     EXPECT_THAT(list.getUncovered(1), testing::IsEmpty());
+}
+
+/// A large picture that is opaque in its middle: drawn upright, it is drawn without blending there, and
+/// hides what lies under that.
+TEST(DrawListCoverTest, LargePicturesAreDrawnWithoutBlendingWhereTheyAreOpaque)
+{
+    Image image(512, 512);
+    for (int y = 100; y < 400; ++y)
+        for (int x = 50; x < 450; ++x)
+            image.at(x, y) = Color::WHITE;
+    const TempDir directory;
+    ASSERT_TRUE(image.savePng(directory.path("Core.png")));
+    std::ifstream file(directory.path("Core.png"), std::ios::binary);
+    const std::string contents((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const RefPtr<Texture> texture = Texture::createFromFile("Core.png", contents);
+    const RefPtr<SpriteFrame> frame = make<SpriteFrame>(texture.get());
+    EXPECT_TRUE(frame->getOpaqueCore().size.isEmpty()) << "before the picture is decoded";
+    texture->takePixels();
+
+    const Rect core = frame->getOpaqueCore();
+    EXPECT_FALSE(core.size.isEmpty());
+
+    DrawList list;
+    list.reset({400, 300});
+    list.addRect({{40, 80}, {150, 100}}, {}, Color::RED);
+    list.addFrame(*frame, Affine::translation({0, 0}), Color::WHITE);
+    list.hideCovered();
+    EXPECT_FALSE(list.isDrawn(0));
+    const Rect opaque = list.getOpaquePart(1);
+    EXPECT_TRUE(opaque.minX() >= core.minX() && opaque.maxX() <= core.maxX() &&
+                opaque.minY() >= core.minY() && opaque.maxY() <= core.maxY());
+    EXPECT_FALSE(list.getUncovered(1).empty());
 }
 
 } // namespace

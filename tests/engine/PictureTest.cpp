@@ -269,5 +269,34 @@ TEST_F(PictureTest, TrimmedFramesDrawTheSamePixelsAsTheWholePicture)
     }
 }
 
+/// A large picture is drawn without blending where it is opaque, which must not show: up to the edge of that
+/// part, filtering reads only opaque pixels, wherever the picture lands between pixels.
+TEST_F(PictureTest, OpaqueCoresOfLargePicturesLookAsWhenBlended)
+{
+    // Opaque but for a margin whose edges lie on the cells in which the opaque part is looked for.
+    Image image(512, 512, Color(255, 0, 0, 120));
+    for (int y = 104; y < 400; ++y)
+        for (int x = 56; x < 448; ++x)
+            image.at(x, y) = Color(static_cast<std::uint8_t>(x / 2), static_cast<std::uint8_t>(y / 2), 90);
+    image.savePng(resources.path("Core.png"));
+    director.setFrameSize({400, 300});
+    add(ColorLayer::create(Color::BLUE));
+
+    for (const Vec2 position : {Vec2(200, 150), Vec2(200.3f, 150.6f)}) {
+        for (const float scale : {1.f, 0.73f}) {
+            Sprite* sprite = add(Sprite::create("Core.png"), position);
+            sprite->setScale(scale);
+            std::vector<Image> shots;
+            for (const bool savings : {false, true}) {
+                director.setDrawingSavings(savings);
+                director.takeScreenshot();
+                shots.push_back(director.takeScreenshot());
+            }
+            EXPECT_EQ(shots[0].pixels, shots[1].pixels) << "at scale " << scale;
+            sprite->removeFromParent();
+        }
+    }
+}
+
 } // namespace
 } // namespace engine
