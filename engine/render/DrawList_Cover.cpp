@@ -134,6 +134,8 @@ public:
             *smallest = cover;
     }
 
+    bool isEmpty() const { return m_covers.empty(); }
+
     bool hide(const Rect& shown) const
     {
         return std::any_of(m_covers.begin(), m_covers.end(),
@@ -206,6 +208,9 @@ void DrawList::hideCovered()
             while (core != m_cores.rend() && core->first > quad)
                 ++core;
             const Rect* opaqueCore = core != m_cores.rend() && core->first == quad ? &core->second : nullptr;
+            // Most quads are drawn after every cover, as the units of a battle are after its background.
+            if (covers.isEmpty() && !batch->opaque && !opaqueCore)
+                continue;
             const auto vertices = quads(quad);
             const Rect box = boxOf(vertices);
             const Rect shown = box.intersection(scissor);

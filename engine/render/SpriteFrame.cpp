@@ -37,7 +37,7 @@ SpriteFrame::SpriteFrame(Texture* texture, const Packing& packing)
 
 SpriteFrame::~SpriteFrame() = default;
 
-bool SpriteFrame::isOpaque(const Rect& part) const
+bool SpriteFrame::findKnownOpaque(const Rect& part) const
 {
     for (const Known& known : m_known)
         if (known.part == part)
@@ -45,6 +45,10 @@ bool SpriteFrame::isOpaque(const Rect& part) const
     if (m_texture->getOpacity().isEmpty())
         return false;
     const bool opaque = findOpaque(part);
+    if (part == Rect({}, m_size)) {
+        m_wholeOpaque = opaque;
+        return opaque;
+    }
     // A picture drawn in ever new parts, as a bar that fills, is worked out each time.
     constexpr std::size_t MOST_KNOWN = 12;
     if (m_known.size() < MOST_KNOWN)

@@ -48,7 +48,13 @@ public:
     const DrawList::Piece& getWhole() const { return m_whole; }
     /// Whether `part` of the picture, in points from its bottom left, has only opaque pixels, with those
     /// that filtering takes from around it. False while the texture has not been decoded.
-    bool isOpaque(const Rect& part) const;
+    bool isOpaque(const Rect& part) const
+    {
+        // Nearly every picture is drawn whole, hundreds of times a frame.
+        if (part.origin == Vec2() && part.size == m_size && m_wholeOpaque)
+            return *m_wholeOpaque;
+        return findKnownOpaque(part);
+    }
     /// A large rectangle of a large picture, in points from its bottom left, where it is opaque, with the
     /// pixels that filtering takes from around it; empty for none, and while the texture has not been
     /// decoded.
@@ -61,6 +67,7 @@ private:
         bool opaque = false;
     };
 
+    bool findKnownOpaque(const Rect& part) const;
     bool findOpaque(const Rect& part) const;
     Rect findOpaqueCore() const;
 
@@ -73,6 +80,7 @@ private:
     /// The answers of isOpaque(), for the few parts that a picture is drawn in, such as a nine-slice's.
     mutable std::vector<Known> m_known;
     mutable std::optional<Rect> m_opaqueCore;
+    mutable std::optional<bool> m_wholeOpaque;
 };
 
 } // namespace engine
