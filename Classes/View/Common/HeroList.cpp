@@ -10,7 +10,9 @@ namespace ZQ_Game {
 namespace {
 
 constexpr float TOP_MARGIN = 10;
-constexpr Vec2 FIGHTER_MARK_OFFSET{155, 30};
+// Where the crossed swords lie on the chosen fighter's entry: from its left, and from its top.
+constexpr float FIGHTER_MARK_LEFT = 155;
+constexpr float FIGHTER_MARK_TOP = 26;
 
 } // namespace
 
@@ -97,8 +99,11 @@ void HeroList::select(int index)
 
 void HeroList::markFighter(int index)
 {
-    if (Widget* mark = at(index) ? m_screen.findWidget(m_view, "C_Image_Fight") : nullptr)
-        mark->setPosition(at(index)->getPosition() + FIGHTER_MARK_OFFSET);
+    const Widget* entry = at(index);
+    if (Widget* mark = entry ? m_screen.findWidget(m_view, "C_Image_Fight") : nullptr) {
+        const float aboveMiddle = entry->getContentSize().height / 2 - FIGHTER_MARK_TOP;
+        mark->setPosition(entry->getPosition() + Vec2{FIGHTER_MARK_LEFT, aboveMiddle});
+    }
 }
 
 } // namespace ZQ_Game

@@ -8,7 +8,7 @@ from .parts import gauge, icon, service_line, window
 from .widgets import Widget, bar, button, digits, image, note, panel, scroll, slider, text
 
 COLUMN_TOP, COLUMN_HEIGHT = 100, 402
-ENTRY = (204, 112)
+ENTRY = (204, 132)
 STAR_SLOT = "#a08868"
 STAR_SLOT_AT_NIGHT = "#4a4c88"
 MONEY = "¥"
@@ -115,18 +115,25 @@ def priced_button(name, title, at, size, color, tags, font=24, children=(), **mo
     ], **more)
 
 
+def ability_rows():
+    """A hero card's four figures: a row for energy and one for mana, each with its most and its gain, and a word
+    for every figure. 15 points: the least that reads at the smallest window."""
+    kinds = [("Physical", "Energy", ENERGY), ("Magic", "Mana", MANA)]
+    return [[sign(art, (11, middle), 14), note("", word, (20, middle + 1), 14, palette.SOFT_BROWN, anchor="left"),
+             figure(f"C_AtlasLabel_{name}", (96, middle), 15, size=(30, 18), anchor="right"),
+             note("", "gain", (106, middle + 1), 14, palette.SOFT_BROWN, anchor="left"),
+             figure(f"C_AtlasLabel_{name}_Restore", (178, middle), 15, size=(36, 18), anchor="right")]
+            for (name, word, art), middle in zip(kinds, (12, 34))]
+
+
 def hero_list(lock=False):
     """The list with its hidden model entry. With `lock`, an entry can also show a hero who is not owned."""
     width, height = ENTRY
     card = ((width / 2 - 3, height / 2), (width - 14, height - 4))
-    # 15 points: the least that reads at the smallest window.
-    abilities = [[sign(art, (9 + 44 * place, 12), 14),
-                  figure(f"C_AtlasLabel_{name}", (16 + 44 * place, 12), 15, size=(29, 18), anchor="left")]
-                 for place, (name, _, art) in enumerate(ABILITIES[2:] + ABILITIES[:2])]
     locked = panel("C_Image_Open", None, ENTRY, [
         image("", kit.LOCK, (46, 44), (34, 34)),
-        progress("C_Slider_Puzzle", "C_AtlasLabel_Count", "C_AtlasLabel_Total", (108, 88), (144, 20), "purple", 13),
-        sign(PUZZLE_PIECE, (24, 87), 20),
+        progress("C_Slider_Puzzle", "C_AtlasLabel_Count", "C_AtlasLabel_Total", (108, height - 24), (144, 20), "purple", 13),
+        sign(PUZZLE_PIECE, (24, height - 25), 20),
     ], visible=False)
     entry = panel("C_Image_Role", (0, height / 2), ENTRY, [
         image("Image_Card", kit.PAPER, *card),
@@ -136,11 +143,12 @@ def hero_list(lock=False):
         note("", "Level", (83, 45), 15, palette.SOFT_BROWN, anchor="left"),
         figure("C_AtlasLabel_Level", (124, 44), 15, palette.SOFT_BROWN, anchor="left"),
         star_bar("C_ProgressBar_Star", (82, 64), 20, anchor="left"),
-        image("C_Image_Ability", kit.WELL_PAPER, (width / 2 - 3, 89), (180, 24), abilities),
+        image("C_Image_Ability", kit.WELL_PAPER, (width / 2 - 3, 101), (184, 46), ability_rows()),
         locked if lock else None,
     ], anchor="left", visible=False)
 
-    tab = 'd="M9 18q0-11 11-11H178q11 0 11 11V43l10 12-10 12V91q0 11-11 11H20q-11 0-11-11Z" stroke-linejoin="round" fill="#ffd45a"'
+    tab = (f'd="M9 18q0-11 11-11H178q11 0 11 11V{height / 2 - 13:g}l10 12-10 12V{height - 21}q0 11-11 11H20q-11 0-11-11Z" '
+           'stroke-linejoin="round" fill="#ffd45a"')
     chosen = Picture(f'<path {tab} stroke="{palette.INK}" stroke-width="9"/><path {tab} stroke="#fffbe0" stroke-width="3.5"/>',
                      *ENTRY)
     return column("Image_List", kit.WELL_DARK, 48, width + 4, [
