@@ -59,7 +59,7 @@ def intensify_panel():
 
 def advance_panel():
     def material(index, x):
-        return image(f"C_Image_Type{index}", "Equip_Img_Under1.png", (x, 246), SLOT_SIZE, [
+        return image(f"C_Image_Type{index}", "Equip_Img_Under1.png", (x, 243), SLOT_SIZE, [
             image("C_Image_Item", "Image_Item_101.png", (34, 37), (56, 56)),
             fraction("C_AtlasLabel_1", "C_AtlasLabel_2", (34, 60)),
         ])
@@ -67,7 +67,8 @@ def advance_panel():
     def prices(at):
         return [price_tag("Image_Gold", at, "C_AtlasLabel_Price"), price_tag("C_Image_RMB", at, "C_AtlasLabel_RMB", money=True)]
 
-    place = ((MIDDLE, 358), (ROW + 4, 62))
+    # Shorter than the intensify button, so that the notice of the flat price fits beneath it on the sheet.
+    place = ((MIDDLE, 346), (ROW + 4, 52))
     return panel("C_Panel_Advanced", None, SHEET, [
         piece("C_Image_Type0", (MIDDLE - 68, 134), "C_Image_Item1", level=True),
         panel("C_Panel_Advanced_Under", None, SHEET, [
@@ -75,12 +76,12 @@ def advance_panel():
             image("", kit.GLOW, (MIDDLE + 68, 134), scale=1.3),
             piece("C_Image_Advanced_Under", (MIDDLE + 68, 134)),
         ]),
-        image("", kit.WELL_PAPER, (MIDDLE, 261), (ROW, 122)),
-        note("", "Materials", (30, 246), 17, anchor="left"),
+        image("", kit.WELL_PAPER, (MIDDLE, 257), (ROW, 118)),
+        note("", "Materials", (30, 243), 17, anchor="left"),
         material(1, 156), material(2, 230),
-        note("C_Image_NoMaterial", "Too few! Tap one to go and find it, or pay the smith instead.", (MIDDLE, 301), 14,
+        note("C_Image_NoMaterial", "Too few! Tap one to go and find it, or pay the smith instead.", (MIDDLE, 297), 14,
              palette.LOSS, size=(ROW - 16, 34)),
-        note("Label_Ready", "You have all that the smith needs.", (MIDDLE, 301), 14, palette.GAIN),
+        note("Label_Ready", "You have all that the smith needs.", (MIDDLE, 297), 14, palette.GAIN),
         priced_button("C_Button_Advanced", "Advance", *place, "gold", prices),
         button("C_Button_Advanced2", "Advance Now", *place, "orange", 24, visible=False),
     ], visible=False)
@@ -108,6 +109,6 @@ def build(out):
             ], visible=False),
             intensify_panel(),
             advance_panel(),
-            text("Label_35", f"Advancing without materials costs {MONEY}{price}", (MIDDLE, 418), 14, palette.GOLD_TEXT, 1.5),
+            note("Label_35", f"Advancing without materials costs {MONEY}{price}", (MIDDLE, 386), 14, palette.SOFT_BROWN),
         ]),
     ])
