@@ -38,7 +38,7 @@ def task_row():
 def build(out):
     screen(out, "Task", [
         window("Image_Window", "Tasks", (808, 478), [
-            image("", kit.WELL_DARK, (404, 246), (LIST[0], LIST[1] + 4)),
+            image("Image_Well", kit.WELL_DARK, (404, 246), (LIST[0], LIST[1] + 4)),
             scroll("C_ScrollView_MissionList", (404, 245), LIST, [task_row()]),
         ], at=(480, 300), paper=False),
     ])

@@ -1,8 +1,12 @@
+#include "Classes/Core/BaseClass/Ctl/BaseControl.h"
 #include "Classes/Core/GameEventType.h"
+#include "Classes/Core/LayerTag.h"
 #include "Classes/Core/Utils/KDJniHelper/ChargeTypes.h"
 #include "Classes/Model/PlayerRequests.h"
 #include "tests/support/GameTest.h"
 #include "tools/driver/Stage.h"
+
+#include <optional>
 
 using namespace ZQ_Game;
 
@@ -73,3 +77,38 @@ TEST_F(DialogTest, ADialogHidesTheRibbonAndCloseButtonOfTheScreenBelowUntilItClo
 }
 
 } // namespace
+
+TEST_F(DialogTest, TheTaskWindowIsAsTallAsItsRowsUpToItsFullHeight)
+{
+    struct Case
+    {
+        int stage;
+        const char* lastRow;
+        float wellHeight;
+    };
+    // Two rows of 92 and their gaps of 10 at stage 3; at stage 30 more than the drawn height holds.
+    const Case cases[] = {{3, "Panel_Task101", 2 * 102 + 10 + 4}, {30, "Panel_Task1", 392 + 4}};
+    startInMenus();
+    std::optional<float> margin;
+    std::optional<float> closeDrop;
+    for (const auto& [stage, lastRow, wellHeight] : cases) {
+        set("stage", stage);
+        open(EVENT_OPEN_TASK);
+        const auto window = driver::findWidget("UI_Task/Image_Window");
+        const auto well = driver::findWidget("UI_Task/Image_Window/Image_Well");
+        const auto row = driver::findWidget(fmt::format("C_ScrollView_MissionList/{}", lastRow));
+        const auto close = driver::findWidget("UI_Task/C_Button_Close");
+        ASSERT_TRUE(window && well && row && close) << stage;
+        const float wellBottom = well->rect.origin.y + well->rect.size.height;
+        EXPECT_NEAR(well->rect.size.height, wellHeight, EDGE) << stage;
+        EXPECT_LE(row->rect.origin.y + row->rect.size.height, wellBottom) << stage;
+        // The frame keeps its margin below the well, and the close button its corner.
+        const float below = window->rect.origin.y + window->rect.size.height - wellBottom;
+        EXPECT_NEAR(below, margin.value_or(below), EDGE) << stage;
+        margin = below;
+        const float drop = close->rect.origin.y - window->rect.origin.y;
+        EXPECT_NEAR(drop, closeDrop.value_or(drop), EDGE) << stage;
+        closeDrop = drop;
+        BaseControl::running()->popLayerToTag(TAG_UI_MAIN, false);
+    }
+}

@@ -6,6 +6,7 @@
 #include "Classes/Model/GameData.h"
 #include "engine/action/Actions.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace ZQ_Game {
@@ -31,6 +32,23 @@ void showServiceLine(BaseWidgetLayer& screen, BaseWidgetLayer::Where label)
     screen.setWidgetVisible(label, !phone.empty());
     if (!phone.empty())
         screen.setText(label, fmt::format("客服号码：{}", phone));
+}
+
+void shortenWindow(Widget* window, float by, std::initializer_list<Widget*> stretched)
+{
+    if (!window || by == 0)
+        return;
+    const Size size = window->getContentSize();
+    window->setContentSize({size.width, size.height - by});
+    for (const RefPtr<Node>& child : window->getChildren()) {
+        float lowered = by;
+        if (std::ranges::find(stretched, child.get()) != stretched.end()) {
+            const Size own = child->getContentSize();
+            child->setContentSize({own.width, own.height - by});
+            lowered = by * child->getAnchorPoint().y;
+        }
+        child->setPositionY(child->getPositionY() - lowered);
+    }
 }
 
 void bindHoldToRepeat(Widget* button, std::function<void()> step)

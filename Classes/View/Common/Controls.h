@@ -4,6 +4,7 @@
 #include "Classes/Model/GuideIds.h"
 
 #include <functional>
+#include <initializer_list>
 
 /// Small pieces of behaviour that several screens have.
 namespace ZQ_Game {
@@ -28,6 +29,10 @@ void showAvailability(BaseWidgetLayer& screen, Widget* button, bool available, s
 
 /// Shows the server's service telephone on that text, or hides the text when there is none.
 void showServiceLine(BaseWidgetLayer& screen, BaseWidgetLayer::Where label = "C_Label_ClientNum");
+
+/// Takes `by` points off the height of a framed window about its middle, or adds them when negative. Its
+/// children keep their distance from its top, and those in `stretched` take the change at their bottom.
+void shortenWindow(Widget* window, float by, std::initializer_list<Widget*> stretched);
 
 /// Makes `button` call `step` ten times a second while it is held, or once for a shorter press.
 void bindHoldToRepeat(Widget* button, std::function<void()> step);

@@ -6,6 +6,7 @@
 #include "Classes/Core/Utils/XMLReader.h"
 #include "Classes/Model/GameData.h"
 #include "Classes/Model/PlayerRequests.h"
+#include "Classes/View/Common/Controls.h"
 #include "Classes/View/Common/Items.h"
 #include "engine/action/Actions.h"
 #include "engine/ui/ScrollView.h"
@@ -47,6 +48,8 @@ void UI_Task::onInitFinish()
     bindCloseEvent("C_Button_Close");
     setIsHandleMsg(true);
     m_rowPattern = findWidget("C_Panel_Mission");
+    if (const Widget* list = findWidget("C_ScrollView_MissionList"))
+        m_fullListHeight = list->getContentSize().height;
     setUi();
 }
 
@@ -84,7 +87,8 @@ void UI_Task::setUi()
 
     m_rowPattern->setVisible(false);
     const float pitch = m_rowPattern->getContentSize().height + ROW_GAP;
-    const float height = std::max(list->getInnerSize().height, static_cast<float>(m_tasks.size()) * pitch);
+    fitWindow(*list, pitch);
+    const float height = std::max(list->getContentSize().height, static_cast<float>(m_tasks.size()) * pitch);
     list->setInnerSize({list->getInnerSize().width, height});
     for (int index = 0; index < std::ssize(m_tasks); ++index) {
         Widget* row = m_rowPattern->clone();
@@ -96,6 +100,15 @@ void UI_Task::setUi()
         showTask(index);
     }
     m_takesTaps = true;
+}
+
+void UI_Task::fitWindow(ui::ScrollView& list, float pitch)
+{
+    // As tall as the rows, with room for one at least, up to the height that the screen was drawn with.
+    const float rows = static_cast<float>(std::max<std::size_t>(m_tasks.size(), 1));
+    const float wanted = std::min(m_fullListHeight, rows * pitch + ROW_GAP);
+    Widget* window = findWidget("Image_Window");
+    shortenWindow(window, list.getContentSize().height - wanted, {&list, findWidget(window, "Image_Well")});
 }
 
 void UI_Task::showTask(int index)

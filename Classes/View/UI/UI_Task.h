@@ -7,6 +7,10 @@
 
 class XmlInfo_Task;
 
+namespace engine::ui {
+class ScrollView;
+}
+
 namespace ZQ_Game {
 
 /// The daily tasks and the achievements with their progress. A finished one pays its reward here; an open
@@ -24,6 +28,8 @@ private:
 
     void initTaskData();
     void setUi();
+    /// Fits the window to the rows, which may be few.
+    void fitWindow(engine::ui::ScrollView& list, float pitch);
     void showTask(int index);
     void showProgress(int index, const XmlInfo_Task& definition);
 
@@ -39,6 +45,7 @@ private:
     /// The rows that are being stamped and moved out.
     std::vector<int> m_completing;
     bool m_takesTaps = false;
+    float m_fullListHeight = 0;
 };
 
 } // namespace ZQ_Game
