@@ -7,6 +7,9 @@
 namespace engine {
 namespace {
 
+/// Pictures drawn smaller, in output pixels, are drawn whole: a transparent core would save too little.
+constexpr float LEAST_CLEAR_AREA = 128 * 128;
+
 [[gnu::always_inline]] inline DrawList::Corners cornersOf(const Rect& rect, const Affine& map)
 {
     // Each corner is mapped by itself, so that neighbouring quads meet without a crack: what
@@ -81,6 +84,7 @@ void DrawList::reset(Size outputSize, float pixelsPerPoint)
     m_covers.clear();
     m_parted.clear();
     m_cores.clear();
+    m_clearCores.clear();
     setClip({{}, outputSize});
     m_pixelsPerPoint = pixelsPerPoint;
 }
@@ -89,10 +93,14 @@ void DrawList::addFrame(const SpriteFrame& frame, const Affine& transform, const
 {
     const bool covers = coversWith(paint);
     const bool opaque = covers && frame.isOpaque({{}, frame.getSize()});
-    if (addWithin(frame.getTexture(), cornersOf(frame.getTrimmedRect(), transform), frame.getTextureCorners(),
-                  paint, opaque) &&
-        covers && !opaque)
+    if (!addWithin(frame.getTexture(), cornersOf(frame.getTrimmedRect(), transform),
+                   frame.getTextureCorners(), paint, opaque) ||
+        opaque)
+        return;
+    if (covers)
         noteCore(frame, {}, transform);
+    if (m_savings && paint.flash <= 0)
+        noteClearCore(frame, frame.getTrimmedRect(), transform);
 }
 
 void DrawList::noteCore(const SpriteFrame& frame, Vec2 offset, const Affine& transform)
@@ -103,6 +111,25 @@ void DrawList::noteCore(const SpriteFrame& frame, Vec2 offset, const Affine& tra
     if (!core.size.isEmpty())
         m_cores.emplace_back(static_cast<int>(m_vertexCount / QUAD) - 1,
                              transform.apply(Rect(core.origin + offset, core.size)));
+}
+
+void DrawList::noteClearCore(const SpriteFrame& frame, const Rect& placed, const Affine& transform)
+{
+    // Only a picture drawn large is looked at, which keeps the sprites, hundreds a frame, to one test.
+    if (transform.xAxis.y != 0 || transform.yAxis.x != 0 ||
+        std::abs(transform.xAxis.x * transform.yAxis.y) * placed.size.width * placed.size.height <
+            LEAST_CLEAR_AREA)
+        return;
+    const Rect& core = frame.getClearCore();
+    if (core.size.isEmpty())
+        return;
+    // The trimmed picture is stretched over `placed`, and its core with it.
+    const Rect& trimmed = frame.getTrimmedRect();
+    const Vec2 scale(placed.size.width / trimmed.size.width, placed.size.height / trimmed.size.height);
+    const Vec2 from = core.origin - trimmed.origin;
+    const Rect stretched({placed.minX() + from.x * scale.x, placed.minY() + from.y * scale.y},
+                         {core.size.width * scale.x, core.size.height * scale.y});
+    m_clearCores.emplace_back(static_cast<int>(m_vertexCount / QUAD) - 1, transform.apply(stretched));
 }
 
 void DrawList::addFrame(const SpriteFrame& frame, const Rect& target, const Affine& transform,
@@ -129,10 +156,14 @@ void DrawList::addFramePiece(const SpriteFrame& frame, const Rect& part, const P
         return;
     const bool covers = coversWith(paint);
     const bool opaque = covers && frame.isOpaque(part);
-    if (addWithin(piece.texture, cornersOf({piece.shown.origin + offset, piece.shown.size}, transform),
-                  piece.uvs, paint, opaque) &&
-        covers && !opaque && part == Rect({}, frame.getSize()) && piece.shown == frame.getWhole().shown)
+    const Rect placed(piece.shown.origin + offset, piece.shown.size);
+    if (!addWithin(piece.texture, cornersOf(placed, transform), piece.uvs, paint, opaque) || opaque ||
+        part != Rect({}, frame.getSize()))
+        return;
+    if (covers && piece.shown == frame.getWhole().shown)
         noteCore(frame, offset, transform);
+    if (m_savings && paint.flash <= 0)
+        noteClearCore(frame, placed, transform);
 }
 
 DrawList::Piece DrawList::pieceOf(const SpriteFrame& frame, const Rect& part, const Rect& target)

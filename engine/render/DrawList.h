@@ -156,6 +156,9 @@ private:
                    bool opaque = false);
     /// Keeps the opaque core of a picture just drawn upright in part of it, for hideCovered().
     void noteCore(const SpriteFrame& frame, Vec2 offset, const Affine& transform);
+    /// Keeps the transparent core of a picture just drawn upright and large, in any paint but a flash, its
+    /// trimmed rectangle stretched over `placed` before the transform.
+    void noteClearCore(const SpriteFrame& frame, const Rect& placed, const Affine& transform);
     /// Whether a quad in that paint hides what lies beneath wherever the picture does.
     bool coversWith(const Paint& paint) const
     {
@@ -236,6 +239,8 @@ private:
     std::vector<Parted> m_parted;
     /// The opaque cores of the quads drawn so, in output pixels, by quad in order.
     std::vector<std::pair<int, Rect>> m_cores;
+    /// The same for the transparent cores of large upright quads.
+    std::vector<std::pair<int, Rect>> m_clearCores;
 };
 
 } // namespace engine

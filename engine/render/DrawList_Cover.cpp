@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -79,24 +80,63 @@ Rect wholePixelsOf(const Rect& rect)
                          {std::floor(rect.maxX()), std::floor(rect.maxY())});
 }
 
-/// What of `shown` lies outside `cover`, as up to four clips of whole pixels: the rows above and below
-/// it, and the columns beside it. Empty unless the cover takes enough of it.
+/// The whole pixels that `shown` touches.
+Rect outerPixelsOf(const Rect& shown)
+{
+    return Rect::between({std::floor(shown.minX()), std::floor(shown.minY())},
+                         {std::ceil(shown.maxX()), std::ceil(shown.maxY())});
+}
+
+/// What of `part` lies outside `hole`, added to `parts` as up to four rectangles that do not overlap: the
+/// rows above and below the hole, and the columns beside it.
+void addAround(const Rect& part, const Rect& hole, std::vector<Rect>& parts)
+{
+    const Rect inner = hole.intersection(part);
+    if (inner.size.isEmpty()) {
+        parts.push_back(part);
+        return;
+    }
+    for (const Rect& piece : {Rect::between(part.origin, {part.maxX(), inner.minY()}),
+                              Rect::between({part.minX(), inner.maxY()}, {part.maxX(), part.maxY()}),
+                              Rect::between({part.minX(), inner.minY()}, {inner.minX(), inner.maxY()}),
+                              Rect::between({inner.maxX(), inner.minY()}, {part.maxX(), inner.maxY()})})
+        if (!piece.size.isEmpty())
+            parts.push_back(piece);
+}
+
+/// What of `shown` lies outside `cover`, as up to four clips of whole pixels. Empty unless the cover takes
+/// enough of it.
 std::vector<Rect> uncovered(const Rect& shown, const Rect& cover)
 {
-    const Rect outer = Rect::between({std::floor(shown.minX()), std::floor(shown.minY())},
-                                     {std::ceil(shown.maxX()), std::ceil(shown.maxY())});
+    const Rect outer = outerPixelsOf(shown);
     // The pixels wholly within the cover, which it is sure to set.
     const Rect inner = wholePixelsOf(cover).intersection(outer);
     if (inner.size.isEmpty() || SMALLEST_PART_COVERED * areaOf(outer) > areaOf(inner))
         return {};
-    std::vector<Rect> parts{
-        Rect::between(outer.origin, {outer.maxX(), inner.minY()}),
-        Rect::between({outer.minX(), inner.maxY()}, {outer.maxX(), outer.maxY()}),
-        Rect::between({outer.minX(), inner.minY()}, {inner.minX(), inner.maxY()}),
-        Rect::between({inner.maxX(), inner.minY()}, {outer.maxX(), inner.maxY()}),
-    };
-    std::erase_if(parts, [](const Rect& part) { return part.size.isEmpty(); });
+    std::vector<Rect> parts;
+    addAround(outer, inner, parts);
     return parts;
+}
+
+/// `parts` of `shown`, or the whole of it when there are none, without the pixels that lie wholly within
+/// `clear`, where the quad changes nothing; none when that leaves out too little to be worth it. Empty
+/// when nothing is left to draw.
+std::optional<std::vector<Rect>> withoutClear(const Rect& shown, const std::vector<Rect>& parts,
+                                              const Rect& clear)
+{
+    const Rect hole = wholePixelsOf(clear);
+    if (hole.size.isEmpty())
+        return std::nullopt;
+    const std::vector<Rect> from = parts.empty() ? std::vector<Rect>{outerPixelsOf(shown)} : parts;
+    std::vector<Rect> cut;
+    float saved = 0;
+    for (const Rect& part : from) {
+        saved += areaOf(hole.intersection(part));
+        addAround(part, hole, cut);
+    }
+    if (SMALLEST_PART_COVERED * areaOf(outerPixelsOf(shown)) > saved)
+        return std::nullopt;
+    return cut;
 }
 
 /// The covering quads drawn after the one at hand, the largest kept.
@@ -200,16 +240,23 @@ void DrawList::hideCovered()
             m_covers.assign(getVertices().size() / QUAD, Cover::None);
         m_covers[static_cast<std::size_t>(quad)] = cover;
     };
+    // The cores noted for a quad, walking back through them as the quads are walked back.
+    const auto coreOf = [](const std::vector<std::pair<int, Rect>>& cores, auto& next,
+                           int quad) -> const Rect* {
+        while (next != cores.rend() && next->first > quad)
+            ++next;
+        return next != cores.rend() && next->first == quad ? &next->second : nullptr;
+    };
     auto core = m_cores.rbegin();
+    auto clear = m_clearCores.rbegin();
     // From the last quad drawn to the first: a quad is hidden by what is drawn after it.
     for (auto batch = m_batches.rbegin(); batch != m_batches.rend(); ++batch) {
         const Rect scissor = scissorOf(batch->clip);
         for (int quad = batch->firstQuad + batch->quadCount - 1; quad >= batch->firstQuad; --quad) {
-            while (core != m_cores.rend() && core->first > quad)
-                ++core;
-            const Rect* opaqueCore = core != m_cores.rend() && core->first == quad ? &core->second : nullptr;
+            const Rect* opaqueCore = coreOf(m_cores, core, quad);
+            const Rect* clearCore = coreOf(m_clearCores, clear, quad);
             // Most quads are drawn after every cover, as the units of a battle are after its background.
-            if (covers.isEmpty() && !batch->opaque && !opaqueCore)
+            if (covers.isEmpty() && !batch->opaque && !opaqueCore && !clearCore)
                 continue;
             const auto vertices = quads(quad);
             const Rect box = boxOf(vertices);
@@ -229,6 +276,15 @@ void DrawList::hideCovered()
                 if (parts.empty() && opaqueCore) {
                     parts = uncovered(shown, *opaqueCore);
                     opaque = parts.empty() ? Rect() : wholePixelsOf(*opaqueCore).intersection(shown);
+                }
+                if (auto cut = clearCore ? withoutClear(shown, parts, *clearCore) : std::nullopt) {
+                    // A quad with nothing left to draw is left out, though nothing covers it.
+                    if (cut->empty() && opaque.size.isEmpty()) {
+                        mark(quad, Cover::Whole);
+                        continue;
+                    }
+                    if (!cut->empty())
+                        parts = std::move(*cut);
                 }
                 if (!parts.empty()) {
                     mark(quad, Cover::Part);

@@ -5,26 +5,33 @@ namespace engine {
 Opacity::Opacity(const Image& image)
     : m_width(image.width), m_height(image.height), m_words((image.width + BITS - 1) / BITS)
 {
-    m_rows.assign(static_cast<std::size_t>(m_words) * m_height, 0);
+    m_opaque.assign(static_cast<std::size_t>(m_words) * m_height, 0);
+    m_clear.assign(m_opaque.size(), 0);
     for (int y = 0; y < m_height; ++y)
-        for (int x = 0; x < m_width; ++x)
-            if (image.at(x, y).a == 255)
-                m_rows[static_cast<std::size_t>(y) * m_words + x / BITS] |= std::uint64_t{1} << (x % BITS);
+        for (int x = 0; x < m_width; ++x) {
+            const std::uint8_t alpha = image.at(x, y).a;
+            const std::size_t word = static_cast<std::size_t>(y) * m_words + x / BITS;
+            const std::uint64_t bit = std::uint64_t{1} << (x % BITS);
+            if (alpha == 255)
+                m_opaque[word] |= bit;
+            else if (alpha == 0)
+                m_clear[word] |= bit;
+        }
 }
 
-bool Opacity::isOpaque(int left, int top, int right, int bottom) const
+bool Opacity::isAllSet(const std::vector<std::uint64_t>& rows, int left, int top, int right, int bottom) const
 {
     if (left < 0 || top < 0 || right > m_width || bottom > m_height || left >= right || top >= bottom)
         return false;
     for (int y = top; y < bottom; ++y)
-        if (!isRowOpaque(y, left, right))
+        if (!isRowSet(rows, y, left, right))
             return false;
     return true;
 }
 
-bool Opacity::isRowOpaque(int row, int left, int right) const
+bool Opacity::isRowSet(const std::vector<std::uint64_t>& rows, int row, int left, int right) const
 {
-    const std::uint64_t* words = m_rows.data() + static_cast<std::size_t>(row) * m_words;
+    const std::uint64_t* words = rows.data() + static_cast<std::size_t>(row) * m_words;
     const auto bitsFrom = [](int first) { return ~std::uint64_t{0} << first; };
     const int firstWord = left / BITS;
     const int lastWord = (right - 1) / BITS;

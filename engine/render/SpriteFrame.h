@@ -59,6 +59,9 @@ public:
     /// pixels that filtering takes from around it; empty for none, and while the texture has not been
     /// decoded.
     const Rect& getOpaqueCore() const;
+    /// The same for where it is wholly transparent, so that drawing it there changes nothing, whatever
+    /// its paint. Pictures of fewer pixels are looked at too.
+    const Rect& getClearCore() const;
 
 private:
     struct Known
@@ -69,7 +72,8 @@ private:
 
     bool findKnownOpaque(const Rect& part) const;
     bool findOpaque(const Rect& part) const;
-    Rect findOpaqueCore() const;
+    /// The opaque core, or the transparent one.
+    Rect findCore(bool clear) const;
 
     RefPtr<Texture> m_texture;
     Size m_size;
@@ -80,6 +84,7 @@ private:
     /// The answers of isOpaque(), for the few parts that a picture is drawn in, such as a nine-slice's.
     mutable std::vector<Known> m_known;
     mutable std::optional<Rect> m_opaqueCore;
+    mutable std::optional<Rect> m_clearCore;
     mutable std::optional<bool> m_wholeOpaque;
 };
 

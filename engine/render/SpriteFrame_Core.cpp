@@ -7,8 +7,12 @@
 namespace engine {
 namespace {
 
-/// Pictures with fewer pixels are drawn whole: their core would save less than drawing in parts costs.
+/// Pictures with fewer pixels are drawn whole: their opaque core would save less than drawing in parts
+/// costs.
 constexpr float LEAST_PIXELS = 256 * 256;
+/// A transparent core is looked for in smaller pictures too, since a picture stretched over the screen
+/// has few pixels; the draw list asks only about what it draws large.
+constexpr float LEAST_CLEAR_PIXELS = 64 * 64;
 /// The core is looked for in cells of this many pixels a side, each wholly opaque or not.
 constexpr int CELL = 8;
 
@@ -57,11 +61,19 @@ const Rect& SpriteFrame::getOpaqueCore() const
 {
     static const Rect NONE;
     if (!m_opaqueCore && !m_texture->getOpacity().isEmpty())
-        m_opaqueCore = findOpaqueCore();
+        m_opaqueCore = findCore(false);
     return m_opaqueCore ? *m_opaqueCore : NONE;
 }
 
-Rect SpriteFrame::findOpaqueCore() const
+const Rect& SpriteFrame::getClearCore() const
+{
+    static const Rect NONE;
+    if (!m_clearCore && !m_texture->getOpacity().isEmpty())
+        m_clearCore = findCore(true);
+    return m_clearCore ? *m_clearCore : NONE;
+}
+
+Rect SpriteFrame::findCore(bool clear) const
 {
     const Size pixels = m_texture->getPixelSize();
     const Affine toPixels = Affine::place({}, 0, pixels.width, pixels.height) * m_textureMap;
@@ -70,18 +82,20 @@ Rect SpriteFrame::findOpaqueCore() const
     const int top = static_cast<int>(std::ceil(box.minY()));
     const int columns = (static_cast<int>(std::floor(box.maxX())) - left) / CELL;
     const int rows = (static_cast<int>(std::floor(box.maxY())) - top) / CELL;
-    if (box.size.width * box.size.height < LEAST_PIXELS || columns <= 0 || rows <= 0)
+    if (box.size.width * box.size.height < (clear ? LEAST_CLEAR_PIXELS : LEAST_PIXELS) || columns <= 0 ||
+        rows <= 0)
         return {};
     const Opacity& opacity = m_texture->getOpacity();
-    std::vector<bool> opaque(static_cast<std::size_t>(columns) * rows);
+    std::vector<bool> filled(static_cast<std::size_t>(columns) * rows);
     for (int row = 0; row < rows; ++row)
         for (int column = 0; column < columns; ++column) {
             const int x = left + column * CELL;
             const int y = top + row * CELL;
-            opaque[static_cast<std::size_t>(row) * columns + column] =
-                opacity.isOpaque(x, y, x + CELL, y + CELL);
+            filled[static_cast<std::size_t>(row) * columns + column] =
+                clear ? opacity.isClear(x, y, x + CELL, y + CELL)
+                      : opacity.isOpaque(x, y, x + CELL, y + CELL);
         }
-    const Cells core = largestRectangle(opaque, columns, rows);
+    const Cells core = largestRectangle(filled, columns, rows);
     if (core.area() == 0)
         return {};
     // Linear filtering reads up to one pixel beyond what is drawn, so a pixel is left at each edge.

@@ -243,6 +243,16 @@ TEST(DrawListCoverTest, LargeQuadsCoveredInPartAreDrawnAroundTheCoversWholePixel
     EXPECT_THAT(list.getUncovered(1), testing::IsEmpty());
 }
 
+/// The image as a picture read from a file, which is what tells its opaque and transparent pixels.
+RefPtr<Texture> fileTextureOf(const Image& image)
+{
+    const TempDir directory;
+    EXPECT_TRUE(image.savePng(directory.path("Core.png")));
+    std::ifstream file(directory.path("Core.png"), std::ios::binary);
+    const std::string contents((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    return Texture::createFromFile("Core.png", contents);
+}
+
 /// A large picture that is opaque in its middle: drawn upright, it is drawn without blending there, and
 /// hides what lies under that.
 TEST(DrawListCoverTest, LargePicturesAreDrawnWithoutBlendingWhereTheyAreOpaque)
@@ -251,11 +261,7 @@ TEST(DrawListCoverTest, LargePicturesAreDrawnWithoutBlendingWhereTheyAreOpaque)
     for (int y = 100; y < 400; ++y)
         for (int x = 50; x < 450; ++x)
             image.at(x, y) = Color::WHITE;
-    const TempDir directory;
-    ASSERT_TRUE(image.savePng(directory.path("Core.png")));
-    std::ifstream file(directory.path("Core.png"), std::ios::binary);
-    const std::string contents((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    const RefPtr<Texture> texture = Texture::createFromFile("Core.png", contents);
+    const RefPtr<Texture> texture = fileTextureOf(image);
     const RefPtr<SpriteFrame> frame = make<SpriteFrame>(texture.get());
     EXPECT_TRUE(frame->getOpaqueCore().size.isEmpty()) << "before the picture is decoded";
     texture->takePixels();
@@ -273,6 +279,55 @@ TEST(DrawListCoverTest, LargePicturesAreDrawnWithoutBlendingWhereTheyAreOpaque)
     EXPECT_TRUE(opaque.minX() >= core.minX() && opaque.maxX() <= core.maxX() &&
                 opaque.minY() >= core.minY() && opaque.maxY() <= core.maxY());
     EXPECT_FALSE(list.getUncovered(1).empty());
+}
+
+/// A small picture stretched over the screen with a transparent middle, as a vignette is: drawn upright in
+/// any paint, it is drawn only around the pixels that take nothing but transparent ones of it.
+TEST(DrawListCoverTest, LargeQuadsAreDrawnAroundTheirTransparentMiddle)
+{
+    constexpr Size PICTURE{160, 120};
+    constexpr float STRETCH = 3;
+    // Transparent over most of its middle, half-transparent around; symmetric, so that which way
+    // up the picture lies does not matter.
+    Image image(static_cast<int>(PICTURE.width), static_cast<int>(PICTURE.height));
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            if (x < 24 || x >= 136 || y < 16 || y >= 104)
+                image.at(x, y) = Color(200, 10, 10, 128);
+    const RefPtr<Texture> texture = fileTextureOf(image);
+    const RefPtr<SpriteFrame> frame = make<SpriteFrame>(texture.get());
+    texture->takePixels();
+    const Rect target({}, PICTURE * STRETCH);
+    const Rect outer({}, target.size);
+
+    DrawList list;
+    list.reset({480, 360});
+    list.addFrame(*frame, target, {}, Color(255, 255, 255, 100));
+    list.addFrame(*frame, target, Affine::place({}, 1, 1, 1), Color::WHITE);
+    list.hideCovered();
+
+    ASSERT_TRUE(list.isDrawn(0));
+    const auto parts = list.getUncovered(0);
+    ASSERT_FALSE(parts.empty());
+    float drawn = 0;
+    for (std::size_t one = 0; one < parts.size(); ++one) {
+        EXPECT_EQ(parts[one].intersection(outer), parts[one]);
+        drawn += parts[one].size.width * parts[one].size.height;
+        for (std::size_t other = one + 1; other < parts.size(); ++other)
+            EXPECT_TRUE(parts[one].intersection(parts[other]).size.isEmpty()) << "drawn twice";
+    }
+    // Linear filtering reads a pixel of the picture beyond each sample, so what is left out lies a
+    // picture's pixel within the transparent middle.
+    const Rect mayLeaveOut =
+        Rect::between({(24 + 1) * STRETCH, (16 + 1) * STRETCH}, {(136 - 1) * STRETCH, (104 - 1) * STRETCH});
+    const Rect leftOut =
+        Rect::between({parts[2].maxX(), parts[0].maxY()}, {parts[3].minX(), parts[1].minY()});
+    EXPECT_EQ(leftOut.intersection(mayLeaveOut), leftOut);
+    EXPECT_FLOAT_EQ(drawn + leftOut.size.width * leftOut.size.height, outer.size.width * outer.size.height);
+    EXPECT_GT(leftOut.size.width * leftOut.size.height, 0.4f * outer.size.width * outer.size.height);
+
+    EXPECT_TRUE(list.isDrawn(1));
+    EXPECT_THAT(list.getUncovered(1), testing::IsEmpty()) << "turned";
 }
 
 } // namespace
