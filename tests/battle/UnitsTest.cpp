@@ -348,6 +348,32 @@ TEST_F(Units, NumbersThatComeTogetherStandApartAndACriticalIsLargeAndGold)
     EXPECT_NEAR(badge.midX(), critical.midX(), 1);
 }
 
+TEST_F(Units, TheNumbersOfNeighboursStandApartToo)
+{
+    prepare();
+    enter(6, R"(BuildingID="1")", NO_WAVES);
+    IObject& first = putMonster({300, laneY()});
+    IObject& second = putMonster({315, laneY()});
+    constexpr std::size_t BURST = 3;
+    for (std::size_t hit = 0; hit < BURST; ++hit) {
+        first.setCurHp(-20, false);
+        second.setCurHp(-20, false);
+    }
+
+    DrawList list;
+    list.reset({4000, 4000});
+    for (const IObject* monster : {&first, &second}) {
+        auto& numbers = const_cast<DamageNumbers&>(*monster->getDamageNumbers());
+        numbers.visit(list, {numbers.getWorldTransform(), Color::WHITE});
+    }
+    // Three glyphs to each number.
+    const std::vector<Rect> boxes = boxesOf(list, std::vector<std::size_t>(2 * BURST, 3));
+    for (std::size_t one = 0; one < boxes.size(); ++one) {
+        for (std::size_t other = one + 1; other < boxes.size(); ++other)
+            EXPECT_FALSE(boxes[one].intersects(boxes[other])) << one << " and " << other << " overlap";
+    }
+}
+
 TEST_F(Units, ABossShowsItsLifeAllAlongAndNoBarReachesTheTopPlates)
 {
     enter(1001, R"(BuildingID="0" BossID="1")", NO_WAVES);

@@ -4,6 +4,7 @@
 #include "engine/base/Timing.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/Director.h"
 
 #include <algorithm>
 #include <limits>
@@ -53,6 +54,34 @@ constexpr float CLEAR_AT_SCALE = 1.1f;
 constexpr float HIGHEST = PLACES.back().y + RISE + CELL.height * CRITICAL_SCALE;
 /// How many of the latest numbers a new one is kept clear of.
 constexpr std::size_t NEIGHBOURS = 8;
+
+/// How many of the field's latest numbers, of any unit, a new one is kept clear of besides its own unit's.
+constexpr std::size_t FIELD_NEIGHBOURS = 8;
+/// Numbers of units further apart than this, in world points, hardly ever meet, and are not weighed.
+constexpr float REACH = 400;
+/// A number of the field's, where its unit's numbers stood in the world when it came.
+struct FieldNumber
+{
+    /// Only compared, never followed: a unit's own numbers are weighed apart.
+    const DamageNumbers* owner = nullptr;
+    Affine world;
+    std::uint64_t bornFrame = 0;
+    DamageNumbers::Number number;
+};
+
+/// The latest numbers of the whole field, so that those of units side by side keep clear of one another as a
+/// unit's own do. A new number weighs itself against these few alone, so a hit costs the same in any crowd.
+struct FieldNumbers
+{
+    std::array<FieldNumber, FIELD_NEIGHBOURS> latest{};
+    std::size_t next = 0;
+};
+
+FieldNumbers& fieldNumbers()
+{
+    static FieldNumbers numbers;
+    return numbers;
+}
 
 /// A digit sheet's glyphs from a pen at the origin, worked out once for all the numbers drawn with it.
 struct GlyphSheet
@@ -177,19 +206,36 @@ void DamageNumbers::add(float delta, bool ownSide, bool critical)
     if (m_numbers.empty())
         m_lowering = belowTopPlates(*this, HIGHEST);
     Number number{amountOf(delta), 0, kind, critical};
-    number.place = freePlace(number);
+    const Affine world = getWorldTransform() * Affine::translation({0, -m_lowering});
+    number.place = freePlace(number, world);
     m_numbers.push_back(number);
+
+    FieldNumbers& field = fieldNumbers();
+    field.latest[field.next] = {this, world, Director::instance().getFrameCount(), number};
+    field.next = (field.next + 1) % FIELD_NEIGHBOURS;
 }
 
-std::uint8_t DamageNumbers::freePlace(const Number& added) const
+std::uint8_t DamageNumbers::freePlace(const Number& added, const Affine& world) const
 {
-    // The place that the others cover least. Those that came before the last few have risen out of the way of
-    // most places, and a crowd's numbers are too many to weigh each against all.
-    const auto recent = std::span(m_numbers).last(std::min(m_numbers.size(), NEIGHBOURS));
-    std::array<Rect, NEIGHBOURS> taken;
-    std::ranges::transform(recent, taken.begin(),
-                           [](const Number& other) { return boxOf(other, placementOf(other)); });
-    const auto others = std::span(taken).first(recent.size());
+    // The place that the others cover least, all weighed where they stand in the world: this unit's latest
+    // and the field's. Those that came before have risen out of the way of most places, and a crowd's numbers
+    // are too many to weigh each against all.
+    std::array<Rect, NEIGHBOURS + FIELD_NEIGHBOURS> taken;
+    std::size_t count = 0;
+    for (const Number& other : std::span(m_numbers).last(std::min(m_numbers.size(), NEIGHBOURS)))
+        taken[count++] = world.apply(boxOf(other, placementOf(other)));
+    const std::uint64_t frame = Director::instance().getFrameCount();
+    const float interval = Director::instance().getFrameInterval();
+    const Vec2 here = world.apply(Vec2());
+    for (const FieldNumber& other : fieldNumbers().latest) {
+        Number then = other.number;
+        then.age = static_cast<float>(frame - other.bornFrame) * interval;
+        const Vec2 there = other.world.apply(Vec2());
+        const bool near = std::abs(there.x - here.x) < REACH && std::abs(there.y - here.y) < REACH;
+        if (near && other.owner != this && other.owner && !hasElapsed(then.age, LIFE_SECONDS))
+            taken[count++] = other.world.apply(boxOf(then, placementOf(then)));
+    }
+    const auto others = std::span(taken).first(count);
 
     // Where it stands at its place, from the middle of its first one.
     const float scale = added.critical ? CRITICAL_SCALE * CLEAR_AT_SCALE : CLEAR_AT_SCALE;
@@ -197,7 +243,7 @@ std::uint8_t DamageNumbers::freePlace(const Number& added) const
     std::size_t best = 0;
     float leastCovered = std::numeric_limits<float>::infinity();
     for (std::size_t place = 0; place < PLACES.size(); ++place) {
-        const Rect box(own.origin + PLACES[place], own.size);
+        const Rect box = world.apply(Rect(own.origin + PLACES[place], own.size));
         float covered = 0;
         for (const Rect& other : others) {
             const Rect overlap = box.intersection(other);

@@ -11,9 +11,9 @@ namespace ZQ_Game {
 
 /// The numbers that swell and rise above one object as it is hit or healed. A crowded field shows hundreds
 /// at once, so they are small plain records that this one node ages and draws, and the pictures they are
-/// drawn with are held once, by the node. Numbers that come while others are still swelling take places
-/// of their own beside them, so that a burst of hits reads as so many numbers rather than one smear; a
-/// critical hit is drawn large and gold under its badge.
+/// drawn with are held once, by the node. Numbers that come while others are still swelling, this
+/// object's or a neighbour's, take places of their own beside them, so that a burst of hits reads as so many
+/// numbers rather than one smear; a critical hit is drawn large and gold under its badge.
 class DamageNumbers final : public Node
 {
 public:
@@ -50,7 +50,7 @@ private:
     void onEnter() override { scheduleUpdate(); }
     /// Where `added` starts: the first of its places that the others leave clear, else the one that they
     /// cover least.
-    std::uint8_t freePlace(const Number& added) const;
+    std::uint8_t freePlace(const Number& added, const Affine& world) const;
     void draw(DrawList& list, const DrawState& state) override;
 
     std::vector<Number> m_numbers;
