@@ -101,6 +101,8 @@ Figures measureDrawnFrame()
     if (!renderer)
         fail("no window to draw in");
 
+    // The row compares the drawing of one list, over and over: kept tiles would leave all of it out.
+    window->setKeepingTiles(false);
     engine::DrawList list;
     buildFrame(list);
     const DirectDrawing direct(renderer, list);

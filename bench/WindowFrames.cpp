@@ -26,6 +26,8 @@ constexpr engine::Size WINDOW_SIZE{1280, 720};
 constexpr int SETTLING_FRAMES = 60;
 constexpr int WARM_UP_DRAWS = 5;
 constexpr int MEASURED_DRAWS = 30;
+/// The game runs at 60 frames a second and a window shows 30 of them: each drawn frame follows two.
+constexpr int FRAMES_A_DRAWING = 2;
 /// The ordinary battle of the other rows, played the same way and looked at after each move.
 constexpr int BATTLE_STAGE = 5;
 constexpr int LONGEST_BATTLE_SECONDS = 300;
@@ -103,13 +105,13 @@ double clippedArea(std::span<const engine::DrawList::Vertex> quad, const engine:
     return std::abs(twice) / 2;
 }
 
-/// The pixels that the list draws, as a multiple of the output's.
-double overdrawOf(const engine::DrawList& list, engine::Size output)
+/// The pixels that the list draws within `within`.
+double pixelsOf(const engine::DrawList& list, const engine::Rect& within)
 {
     const auto vertices = list.getVertices();
     double pixels = 0;
     for (const engine::DrawList::Batch& batch : list.getBatches()) {
-        const engine::Rect clip = batch.clip.intersection({{}, output});
+        const engine::Rect clip = batch.clip.intersection(within);
         if (clip.size.isEmpty())
             continue;
         for (int quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
@@ -126,7 +128,25 @@ double overdrawOf(const engine::DrawList& list, engine::Size output)
                 pixels += clippedArea(corners, opaque.intersection(clip));
         }
     }
+    return pixels;
+}
+
+/// The pixels that a window draws for the list as a multiple of the output's: the list's within what the
+/// window drew afresh, and what it copied from the pixels kept from before.
+double overdrawOf(const engine::DrawList& list, engine::Size output, const engine::Window& window)
+{
+    double pixels = 0;
+    for (const engine::Rect& drawn : window.getLastDrawn())
+        pixels += pixelsOf(list, drawn.intersection({{}, output}));
+    for (const engine::Rect& copied : window.getLastCopied())
+        pixels += copied.size.width * copied.size.height;
     return pixels / (static_cast<double>(output.width) * output.height);
+}
+
+/// The pixels that the list draws as a multiple of the output's, were it drawn whole.
+double overdrawOf(const engine::DrawList& list, engine::Size output)
+{
+    return pixelsOf(list, {{}, output}) / (static_cast<double>(output.width) * output.height);
 }
 
 /// What one scene costs to draw.
@@ -153,28 +173,37 @@ public:
 
     Game& game() { return m_game; }
 
-    /// The running scene as it stands: overdraw, and the processor time of a drawn frame.
+    /// The running scene from here, a frame drawn after every two that the game runs: the median overdraw
+    /// and processor time of a drawn frame.
     Cost cost()
     {
         engine::Director& director = engine::Director::instance();
         // A picture is known to be opaque once it has been decoded, which its first drawing does.
         director.draw();
-        engine::DrawList list;
-        director.buildDrawList(list, WINDOW_SIZE);
-        return {overdrawOf(list, WINDOW_SIZE), timed([&] { director.draw(); })};
+        Samples overdraws;
+        const double seconds = timed([&] { director.draw(); },
+                                     [&] {
+                                         engine::DrawList list;
+                                         director.buildDrawList(list, WINDOW_SIZE);
+                                         overdraws.add(overdrawOf(list, WINDOW_SIZE, *director.getWindow()));
+                                         m_game.step(FRAMES_A_DRAWING);
+                                     });
+        return {overdraws.median(), seconds};
     }
 
     /// One full-screen layer of half-transparent pixels, blended by SDL.
     double layerSeconds()
     {
-        return timed([&] {
-            SDL_RenderSetViewport(m_renderer, nullptr);
-            SDL_RenderSetClipRect(m_renderer, nullptr);
-            SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
-            SDL_RenderClear(m_renderer);
-            SDL_RenderCopy(m_renderer, m_layer.get(), nullptr, nullptr);
-            SDL_RenderPresent(m_renderer);
-        });
+        return timed(
+            [&] {
+                SDL_RenderSetViewport(m_renderer, nullptr);
+                SDL_RenderSetClipRect(m_renderer, nullptr);
+                SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+                SDL_RenderClear(m_renderer);
+                SDL_RenderCopy(m_renderer, m_layer.get(), nullptr, nullptr);
+                SDL_RenderPresent(m_renderer);
+            },
+            [] {});
     }
 
 private:
@@ -196,8 +225,9 @@ private:
         return layer;
     }
 
-    template <class Draw>
-    double timed(const Draw& draw)
+    /// The median time of a drawing, each followed by `between`, which is not timed.
+    template <class Draw, class Between>
+    double timed(const Draw& draw, const Between& between)
     {
         Samples samples;
         for (int round = 0; round < WARM_UP_DRAWS + MEASURED_DRAWS; ++round) {
@@ -206,6 +236,7 @@ private:
             finish(m_renderer);
             if (round >= WARM_UP_DRAWS)
                 samples.add(processSeconds() - before);
+            between();
         }
         return samples.median();
     }

@@ -4,7 +4,9 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <span>
 
 namespace engine {
 namespace {
@@ -16,6 +18,31 @@ constexpr std::uint64_t IDLE_FRAMES = 900;
 static_assert(sizeof(DrawList::Vertex) == sizeof(SDL_Vertex) &&
               offsetof(DrawList::Vertex, color) == offsetof(SDL_Vertex, color) &&
               offsetof(DrawList::Vertex, uv) == offsetof(SDL_Vertex, tex_coord));
+
+/// Below this share of the tiles that need no drawing, the frame is drawn whole.
+constexpr double LEAST_SHARE_KEPT = 0.25;
+/// Each rectangle drawn costs a call a batch: beyond so many, the frame is drawn whole.
+constexpr std::size_t MOST_RECTANGLES_DRAWN = 24;
+/// The window's own, so that its pixels are kept as they are.
+constexpr Uint32 KEPT_FORMAT = SDL_PIXELFORMAT_ARGB8888;
+
+Rect boxOf(std::span<const DrawList::Vertex> quad)
+{
+    Vec2 low = quad[0].position;
+    Vec2 high = low;
+    for (const DrawList::Vertex& vertex : quad.subspan(1)) {
+        low = {std::min(low.x, vertex.position.x), std::min(low.y, vertex.position.y)};
+        high = {std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y)};
+    }
+    return Rect::between(low, high);
+}
+
+/// Whether pixels of the box can fall within the rectangle, which touching it along an edge does not allow.
+bool overlaps(const Rect& box, const Rect& rectangle)
+{
+    return box.minX() < rectangle.maxX() && rectangle.minX() < box.maxX() && box.minY() < rectangle.maxY() &&
+           rectangle.minY() < box.maxY();
+}
 
 SDL_BlendMode premultipliedBlend()
 {
@@ -55,8 +82,18 @@ void Renderer::render(const DrawList& list, const Rect& viewport)
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
 
+    m_lastFrame = {};
+    if (list.hasSavings() && m_keepsTiles && m_canKeep && drawKeepingTiles(list, area))
+        return;
+    drawList(list, nullptr);
+    m_lastFrame.drawn.push_back({{}, Size(area.w, area.h)});
+}
+
+void Renderer::drawList(const DrawList& list, const Rect* within)
+{
+    SDL_Renderer* renderer = m_renderer.get();
     for (const DrawList::Batch& batch : list.getBatches()) {
-        const SDL_Rect clip = sdl::toRect(batch.clip);
+        const SDL_Rect clip = sdl::toRect(within ? batch.clip.intersection(*within) : batch.clip);
         SDL_Texture* texture = batch.texture ? upload(*batch.texture) : nullptr;
         if (SDL_RectEmpty(&clip) || (batch.texture && !texture))
             continue;
@@ -66,20 +103,21 @@ void Renderer::render(const DrawList& list, const Rect& viewport)
             SDL_SetTextureBlendMode(texture, blend);
         else
             SDL_SetRenderDrawBlendMode(renderer, blend);
-        drawBatch(list, batch, texture, clip, blend);
+        drawBatch(list, batch, texture, clip, blend, within);
     }
 }
 
 void Renderer::drawBatch(const DrawList& list, const DrawList::Batch& batch, SDL_Texture* texture,
-                         const SDL_Rect& clip, SDL_BlendMode blend)
+                         const SDL_Rect& clip, SDL_BlendMode blend, const Rect* within)
 {
     SDL_Renderer* renderer = m_renderer.get();
+    const auto quads = list.getVertices();
     const auto* vertices =
-        reinterpret_cast<const SDL_Vertex*>(list.getVertices().data()) + std::ptrdiff_t{batch.firstQuad} * 4;
+        reinterpret_cast<const SDL_Vertex*>(quads.data()) + std::ptrdiff_t{batch.firstQuad} * 4;
     const int vertexCount = batch.quadCount * 4;
     const int* all = indicesFor(batch.quadCount);
     SDL_RenderSetClipRect(renderer, &clip);
-    if (!list.hasHidden()) {
+    if (!list.hasHidden() && !within) {
         SDL_RenderGeometry(renderer, texture, vertices, vertexCount, all, batch.quadCount * 6);
         return;
     }
@@ -92,23 +130,28 @@ void Renderer::drawBatch(const DrawList& list, const DrawList::Batch& batch, SDL
         m_shownIndices.clear();
     };
     for (int quad = 0; quad < batch.quadCount; ++quad) {
+        const int index = batch.firstQuad + quad;
         const int* corners = all + std::ptrdiff_t{quad} * 6;
-        if (!list.isDrawn(batch.firstQuad + quad))
+        if (!list.isDrawn(index))
             continue;
-        const std::span<const Rect> parts = list.getUncovered(batch.firstQuad + quad);
+        if (within && !overlaps(boxOf(quads.subspan(static_cast<std::size_t>(index) * 4, 4)), *within))
+            continue;
+        const std::span<const Rect> parts = list.getUncovered(index);
         if (parts.empty()) {
             m_shownIndices.insert(m_shownIndices.end(), corners, corners + 6);
             continue;
         }
         flush();
         const auto drawIn = [&](const Rect& part) {
-            const SDL_Rect partClip = sdl::toRect(part);
+            const SDL_Rect partClip = sdl::toRect(within ? part.intersection(*within) : part);
+            if (SDL_RectEmpty(&partClip))
+                return;
             SDL_RenderSetClipRect(renderer, &partClip);
             SDL_RenderGeometry(renderer, texture, vertices, vertexCount, corners, 6);
         };
         for (const Rect& part : parts)
             drawIn(part);
-        const Rect opaque = list.getOpaquePart(batch.firstQuad + quad);
+        const Rect opaque = list.getOpaquePart(index);
         if (!opaque.size.isEmpty() && texture) {
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
             drawIn(opaque);
@@ -117,6 +160,97 @@ void Renderer::drawBatch(const DrawList& list, const DrawList::Batch& batch, SDL
         SDL_RenderSetClipRect(renderer, &clip);
     }
     flush();
+}
+
+bool Renderer::drawKeepingTiles(const DrawList& list, const SDL_Rect& area)
+{
+    const Size output(area.w, area.h);
+    m_tiles.measure(list, output);
+    const auto count = static_cast<std::size_t>(m_tiles.count());
+    if (output != m_keptSize || m_isKept.size() != count) {
+        m_kept.reset();
+        m_keptSize = output;
+        m_keptKeys.assign(count, 0);
+        m_isKept.assign(count, false);
+    }
+    // Kept: the tile's pixels are those kept. Settling: unchanged since the last frame, drawn and then kept.
+    // The rest are drawn.
+    std::vector<bool> kept(count);
+    std::vector<bool> settling(count);
+    std::vector<bool> drawn(count);
+    std::size_t reused = 0;
+    for (std::size_t tile = 0; tile < count; ++tile) {
+        const int index = static_cast<int>(tile);
+        kept[tile] = m_isKept[tile] && m_keptKeys[tile] == m_tiles.getKey(index);
+        settling[tile] = !kept[tile] && m_tiles.isUnchanged(index);
+        drawn[tile] = !kept[tile];
+        reused += kept[tile] || settling[tile] ? 1 : 0;
+    }
+    if (static_cast<double>(reused) < static_cast<double>(count) * LEAST_SHARE_KEPT)
+        return false;
+    const std::vector<Rect> fresh = m_tiles.rectanglesOf(drawn);
+    if (fresh.size() > MOST_RECTANGLES_DRAWN)
+        return false;
+    if (!m_kept) {
+        m_kept.reset(
+            SDL_CreateTexture(m_renderer.get(), KEPT_FORMAT, SDL_TEXTUREACCESS_STATIC, area.w, area.h));
+        if (!m_kept) {
+            log::warning("render", "drawing every tile of every frame: {}", SDL_GetError());
+            m_canKeep = false;
+            return false;
+        }
+        SDL_SetTextureBlendMode(m_kept.get(), SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(m_kept.get(), SDL_ScaleModeNearest);
+    }
+    for (const Rect& rectangle : fresh)
+        drawList(list, &rectangle);
+    const std::vector<Rect> copied = m_tiles.rectanglesOf(kept);
+    copyKept(copied, output);
+    m_lastFrame.drawn = fresh;
+    m_lastFrame.copied = copied;
+    // What the window now shows in the settling tiles is what they show for as long as their keys stay.
+    for (const Rect& rectangle : m_tiles.rectanglesOf(settling)) {
+        const SDL_Rect within = sdl::toRect(rectangle);
+        Image pixels(within.w, within.h);
+        const SDL_Rect read{within.x + area.x, within.y + area.y, within.w, within.h};
+        if (SDL_RenderReadPixels(m_renderer.get(), &read, KEPT_FORMAT, pixels.pixels.data(),
+                                 sdl::pitchOf(pixels)) != 0 ||
+            SDL_UpdateTexture(m_kept.get(), &within, pixels.pixels.data(), sdl::pitchOf(pixels)) != 0)
+            return true;
+    }
+    for (std::size_t tile = 0; tile < count; ++tile) {
+        if (settling[tile]) {
+            m_isKept[tile] = true;
+            m_keptKeys[tile] = m_tiles.getKey(static_cast<int>(tile));
+        }
+    }
+    return true;
+}
+
+void Renderer::copyKept(const std::vector<Rect>& rectangles, Size output)
+{
+    if (rectangles.empty())
+        return;
+    std::vector<SDL_Vertex> vertices;
+    for (const Rect& rectangle : rectangles) {
+        const auto corner = [&](float x, float y) {
+            vertices.push_back({{x, y}, {255, 255, 255, 255}, {x / output.width, y / output.height}});
+        };
+        corner(rectangle.minX(), rectangle.minY());
+        corner(rectangle.maxX(), rectangle.minY());
+        corner(rectangle.maxX(), rectangle.maxY());
+        corner(rectangle.minX(), rectangle.maxY());
+    }
+    SDL_Renderer* renderer = m_renderer.get();
+    SDL_RenderSetClipRect(renderer, nullptr);
+    const int quads = static_cast<int>(rectangles.size());
+    SDL_RenderGeometry(renderer, m_kept.get(), vertices.data(), quads * 4, indicesFor(quads), quads * 6);
+}
+
+void Renderer::forgetKept()
+{
+    m_kept.reset();
+    m_isKept.assign(m_isKept.size(), false);
 }
 
 Image Renderer::readPixels(const Rect& viewport) const

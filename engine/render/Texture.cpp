@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 
+#include <atomic>
 #include <chrono>
 
 namespace engine {
@@ -15,10 +16,17 @@ std::pair<Image, Opacity> decodePremultiplied(std::string_view file)
     return {std::move(image), std::move(opacity)};
 }
 
+std::uint64_t nextSerial()
+{
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+
 } // namespace
 
 Texture::Texture(std::string name, Size pixelSize, std::string file, Image image)
-    : m_name(std::move(name)), m_pixelSize(pixelSize), m_file(std::move(file)), m_image(std::move(image))
+    : m_name(std::move(name)), m_pixelSize(pixelSize), m_file(std::move(file)), m_image(std::move(image)),
+      m_serial(nextSerial())
 {}
 
 Texture* Texture::createFromFile(std::string name, std::string contents)

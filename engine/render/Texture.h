@@ -5,6 +5,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/Opacity.h"
 
+#include <cstdint>
 #include <future>
 #include <memory>
 #include <string>
@@ -33,6 +34,8 @@ public:
     void write(int x, int y, const Image& patch);
     /// Changes with every write().
     int getRevision() const { return m_revision; }
+    /// Told apart from every other texture of the run, even one that takes this one's memory once it is gone.
+    std::uint64_t getSerial() const { return m_serial; }
 
     /// Starts decoding on another thread, so that takePixels() need not.
     void prefetch();
@@ -49,6 +52,7 @@ private:
     std::string m_file;
     Image m_image;
     int m_revision = 0;
+    std::uint64_t m_serial;
     Opacity m_opacity;
     // After m_file, which the decoding thread reads: destroying the future waits for that thread.
     std::future<std::pair<Image, Opacity>> m_prefetched;

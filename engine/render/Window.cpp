@@ -123,6 +123,21 @@ void Window::render(const DrawList& list)
     m_renderer->render(list, viewport());
 }
 
+void Window::setKeepingTiles(bool on)
+{
+    m_renderer->setKeepingTiles(on);
+}
+
+const std::vector<Rect>& Window::getLastDrawn() const
+{
+    return m_renderer->getLastFrame().drawn;
+}
+
+const std::vector<Rect>& Window::getLastCopied() const
+{
+    return m_renderer->getLastFrame().copied;
+}
+
 Image Window::readPixels() const
 {
     return m_renderer->readPixels(viewport());

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 struct SDL_Window;
 union SDL_Event;
@@ -48,6 +49,11 @@ public:
     void waitForEvent(float seconds);
 
     void render(const DrawList& list);
+    /// Whether render() keeps the pixels of tiles that stay the same from frame to frame; on by default.
+    void setKeepingTiles(bool on);
+    /// How render() drew the last frame, as Renderer::Frame says.
+    const std::vector<Rect>& getLastDrawn() const;
+    const std::vector<Rect>& getLastCopied() const;
     /// What render() drew; call it before present().
     Image readPixels() const;
     void present();

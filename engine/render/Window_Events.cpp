@@ -75,6 +75,8 @@ void Window::handle(const SDL_Event& event)
     case SDL_KEYDOWN:
     case SDL_KEYUP: handleKey(event.key); break;
     case SDL_TEXTINPUT: Input::instance().sendText(event.text.text); break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET: m_renderer->forgetKept(); break;
     default: handlePointer(event); break;
     }
 }

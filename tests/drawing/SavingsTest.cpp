@@ -5,6 +5,7 @@
 #include "Classes/Model/PlatformModel.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
+#include "engine/render/Window.h"
 #include "engine/scene/Director.h"
 #include "tests/support/GameTest.h"
 
@@ -25,6 +26,8 @@ struct Scene
 {
     const char* name;
     Place place;
+    /// Whether enough of it stands still from frame to frame for its pixels to be kept.
+    bool standsStill;
 };
 
 class SavingsTest : public GameTest, public testing::WithParamInterface<Scene>
@@ -89,9 +92,37 @@ TEST_P(SavingsTest, DrawsTheSamePicture)
     EXPECT_TRUE(list.hasHidden());
 }
 
+// The frames of a running scene, each drawn as a window draws it, keeping the pixels of the tiles that have
+// not changed, and then drawn whole.
+TEST_P(SavingsTest, KeptTilesShowWhatDrawingThemAgainWould)
+{
+    constexpr int DRAWINGS = 12;
+    constexpr int FRAMES_A_DRAWING = 2;
+    startInMenus();
+    open(GetParam().place);
+    step(SETTLING_FRAMES);
+    draw(true);
+
+    int copying = 0;
+    for (int drawing = 0; drawing < DRAWINGS; ++drawing) {
+        step(FRAMES_A_DRAWING);
+        const engine::Image kept = draw(true);
+        copying += engine::Director::instance().getWindow()->getLastCopied().empty() ? 0 : 1;
+        const engine::Image whole = draw(false);
+        ASSERT_FALSE(whole.pixels.empty());
+        ASSERT_EQ(whole.pixels.size(), kept.pixels.size());
+        std::size_t differing = 0;
+        for (std::size_t i = 0; i < whole.pixels.size(); ++i)
+            differing += whole.pixels[i] != kept.pixels[i] ? 1 : 0;
+        EXPECT_EQ(differing, 0U) << "drawing " << drawing;
+    }
+    if (GetParam().standsStill)
+        EXPECT_GE(copying, DRAWINGS - 2);
+}
+
 const Scene SCENES[] = {
-    {"Camp", Place::CAMP},      {"Map", Place::MAP},   {"Battle", Place::BATTLE},
-    {"SignIn", Place::SIGN_IN}, {"Hero", Place::HERO},
+    {"Camp", Place::CAMP, false},     {"Map", Place::MAP, true},   {"Battle", Place::BATTLE, false},
+    {"SignIn", Place::SIGN_IN, true}, {"Hero", Place::HERO, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SavingsTest, testing::ValuesIn(SCENES),
