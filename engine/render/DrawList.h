@@ -129,6 +129,9 @@ public:
     /// Whether hideCovered() found anything to leave out.
     bool hasHidden() const { return !m_covers.empty(); }
 
+    /// The upright box around a quad's corners.
+    static Rect boxOf(std::span<const Vertex> quad);
+
     float getPixelsPerPoint() const { return m_pixelsPerPoint; }
     /// Four to a quad.
     std::span<const Vertex> getVertices() const { return {m_vertices.get(), m_vertexCount}; }

@@ -16,17 +16,6 @@ constexpr float LEAST_PARTED_AREA = 128 * 128;
 /// The share of such a quad that what covers it must take.
 constexpr float SMALLEST_PART_COVERED = 0.25f;
 
-Rect boxOf(std::span<const DrawList::Vertex> quad)
-{
-    Vec2 low = quad[0].position;
-    Vec2 high = low;
-    for (const DrawList::Vertex& vertex : quad.subspan(1)) {
-        low = {std::min(low.x, vertex.position.x), std::min(low.y, vertex.position.y)};
-        high = {std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y)};
-    }
-    return Rect::between(low, high);
-}
-
 /// Whether the corners, in order around, make a rectangle with upright sides.
 bool isUpright(std::span<const DrawList::Vertex> quad)
 {
@@ -203,6 +192,17 @@ private:
 
 } // namespace
 
+Rect DrawList::boxOf(std::span<const DrawList::Vertex> quad)
+{
+    Vec2 low = quad[0].position;
+    Vec2 high = low;
+    for (const DrawList::Vertex& vertex : quad.subspan(1)) {
+        low = {std::min(low.x, vertex.position.x), std::min(low.y, vertex.position.y)};
+        high = {std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y)};
+    }
+    return Rect::between(low, high);
+}
+
 std::span<const Rect> DrawList::getUncovered(int quad) const
 {
     const Parted* parted = partedOf(quad);
@@ -259,7 +259,7 @@ void DrawList::hideCovered()
             if (covers.isEmpty() && !batch->opaque && !opaqueCore && !clearCore)
                 continue;
             const auto vertices = quads(quad);
-            const Rect box = boxOf(vertices);
+            const Rect box = DrawList::boxOf(vertices);
             const Rect shown = box.intersection(scissor);
             if (shown.size.isEmpty())
                 continue;

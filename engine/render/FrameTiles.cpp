@@ -45,17 +45,6 @@ std::uint64_t keyOf(const DrawList& list, const DrawList::Batch& batch, int quad
     return mix(key, list.getOpaquePart(quad));
 }
 
-Rect boxOf(std::span<const DrawList::Vertex> quad)
-{
-    Vec2 low = quad[0].position;
-    Vec2 high = low;
-    for (const DrawList::Vertex& vertex : quad.subspan(1)) {
-        low = {std::min(low.x, vertex.position.x), std::min(low.y, vertex.position.y)};
-        high = {std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y)};
-    }
-    return Rect::between(low, high);
-}
-
 Rect spanning(const Rect& a, const Rect& b)
 {
     return Rect::between({std::min(a.minX(), b.minX()), std::min(a.minY(), b.minY())},
@@ -101,7 +90,8 @@ void FrameTiles::measure(const DrawList& list, Size output)
         for (int quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
             if (!list.isDrawn(quad))
                 continue;
-            const Rect box = boxOf(vertices.subspan(static_cast<std::size_t>(quad) * 4, 4)).intersection(clip);
+            const Rect box =
+                DrawList::boxOf(vertices.subspan(static_cast<std::size_t>(quad) * 4, 4)).intersection(clip);
             if (box.size.isEmpty())
                 continue;
             const std::uint64_t key = keyOf(list, batch, quad);
@@ -146,7 +136,8 @@ std::vector<Rect> FrameTiles::rectanglesOf(const std::vector<bool>& marked) cons
             const int left = column;
             while (column < m_columns && marked[indexOf(row, column)])
                 ++column;
-            const Rect run = spanning(boundsOf(row * m_columns + left), boundsOf(row * m_columns + column - 1));
+            const Rect run =
+                spanning(boundsOf(row * m_columns + left), boundsOf(row * m_columns + column - 1));
             const auto same = std::find_if(above.begin(), above.end(), [&](const Run& each) {
                 return each.left == left && each.right == column;
             });

@@ -29,19 +29,21 @@ public:
     /// Whether the tile has the key that it had in the list measured before; false for the first list.
     bool isUnchanged(int tile) const
     {
-        return m_hasLast && m_keys[static_cast<std::size_t>(tile)] == m_lastKeys[static_cast<std::size_t>(tile)];
+        return m_hasLast &&
+               m_keys[static_cast<std::size_t>(tile)] == m_lastKeys[static_cast<std::size_t>(tile)];
     }
     /// The tile's pixels, cut to the output.
     Rect boundsOf(int tile) const;
 
-    /// The tiles marked true, as few upright rectangles as rows of tiles allow, cut to the output: the runs of
-    /// each row, and runs that repeat those of the row above as one.
+    /// The tiles marked true, as few upright rectangles as rows of tiles allow, cut to the output: the runs
+    /// of each row, and runs that repeat those of the row above as one.
     std::vector<Rect> rectanglesOf(const std::vector<bool>& marked) const;
 
 private:
     std::size_t indexOf(int row, int column) const
     {
-        return static_cast<std::size_t>(row) * static_cast<std::size_t>(m_columns) + static_cast<std::size_t>(column);
+        return static_cast<std::size_t>(row) * static_cast<std::size_t>(m_columns) +
+               static_cast<std::size_t>(column);
     }
 
     Size m_output;

@@ -26,17 +26,6 @@ constexpr std::size_t MOST_RECTANGLES_DRAWN = 24;
 /// The window's own, so that its pixels are kept as they are.
 constexpr Uint32 KEPT_FORMAT = SDL_PIXELFORMAT_ARGB8888;
 
-Rect boxOf(std::span<const DrawList::Vertex> quad)
-{
-    Vec2 low = quad[0].position;
-    Vec2 high = low;
-    for (const DrawList::Vertex& vertex : quad.subspan(1)) {
-        low = {std::min(low.x, vertex.position.x), std::min(low.y, vertex.position.y)};
-        high = {std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y)};
-    }
-    return Rect::between(low, high);
-}
-
 /// Whether pixels of the box can fall within the rectangle, which touching it along an edge does not allow.
 bool overlaps(const Rect& box, const Rect& rectangle)
 {
@@ -134,7 +123,8 @@ void Renderer::drawBatch(const DrawList& list, const DrawList::Batch& batch, SDL
         const int* corners = all + std::ptrdiff_t{quad} * 6;
         if (!list.isDrawn(index))
             continue;
-        if (within && !overlaps(boxOf(quads.subspan(static_cast<std::size_t>(index) * 4, 4)), *within))
+        if (within &&
+            !overlaps(DrawList::boxOf(quads.subspan(static_cast<std::size_t>(index) * 4, 4)), *within))
             continue;
         const std::span<const Rect> parts = list.getUncovered(index);
         if (parts.empty()) {

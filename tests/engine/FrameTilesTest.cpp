@@ -1,6 +1,7 @@
 // The keys of a frame's tiles change where, and only where, what a tile shows may change.
-#include "engine/render/DrawList.h"
 #include "engine/render/FrameTiles.h"
+
+#include "engine/render/DrawList.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +66,8 @@ std::set<int> tilesUnder(std::initializer_list<Rect> rectangles)
     const int columns = static_cast<int>(OUTPUT.width) / TILE;
     std::set<int> tiles;
     for (const Rect& rectangle : rectangles)
-        for (int row = static_cast<int>(rectangle.minY()) / TILE; row <= static_cast<int>(rectangle.maxY()) / TILE; ++row)
+        for (int row = static_cast<int>(rectangle.minY()) / TILE;
+             row <= static_cast<int>(rectangle.maxY()) / TILE; ++row)
             for (int column = static_cast<int>(rectangle.minX()) / TILE;
                  column <= static_cast<int>(rectangle.maxX()) / TILE; ++column)
                 tiles.insert(row * columns + column);
@@ -121,7 +123,8 @@ TEST(FrameTilesTest, MarkedTilesMakeFewRectanglesCutToTheOutput)
     // x marks:   x x . x
     //            x x . x
     //            . x . x
-    const std::vector<bool> marked{true, true, false, true, true, true, false, true, false, true, false, true};
+    const std::vector<bool> marked{true,  true, false, true, true,  true,
+                                   false, true, false, true, false, true};
     const std::vector<Rect> expected{
         {0, 0, 64, 64},
         {96, 0, 4, 70},
