@@ -4,6 +4,7 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -27,18 +28,24 @@ std::uint64_t mix(std::uint64_t hash, const Rect& rect)
     return mix(hash, std::bit_cast<std::uint64_t>(rect.size));
 }
 
-/// Everything about a quad that decides the pixels it sets.
-std::uint64_t keyOf(const DrawList& list, const DrawList::Batch& batch, int quad)
+/// What the quads of a batch share.
+std::uint64_t keyOf(const DrawList::Batch& batch)
 {
     std::uint64_t key = mix(EMPTY_TILE, batch.texture ? batch.texture->getSerial() : 0);
     key = mix(key, batch.texture ? static_cast<std::uint64_t>(batch.texture->getRevision()) : 0);
     key = mix(key, batch.opaque ? 1 : 0);
-    key = mix(key, batch.clip);
+    return mix(key, batch.clip);
+}
+
+/// Everything about a quad that decides the pixels it sets, with its batch's key.
+std::uint64_t keyOf(const DrawList& list, std::uint64_t batchKey, int quad)
+{
     const auto vertices = list.getVertices().subspan(static_cast<std::size_t>(quad) * 4, 4);
-    static_assert(sizeof(DrawList::Vertex) % sizeof(std::uint32_t) == 0);
-    std::uint32_t words[4 * sizeof(DrawList::Vertex) / sizeof(std::uint32_t)];
-    std::memcpy(words, vertices.data(), sizeof(words));
-    for (const std::uint32_t word : words)
+    static_assert(4 * sizeof(DrawList::Vertex) % sizeof(std::uint64_t) == 0);
+    std::array<std::uint64_t, 4 * sizeof(DrawList::Vertex) / sizeof(std::uint64_t)> words{};
+    std::memcpy(words.data(), vertices.data(), sizeof(words));
+    std::uint64_t key = batchKey;
+    for (const std::uint64_t word : words)
         key = mix(key, word);
     for (const Rect& part : list.getUncovered(quad))
         key = mix(key, part);
@@ -87,6 +94,7 @@ void FrameTiles::measure(const DrawList& list, Size output)
         const Rect clip = batch.clip.intersection(screen);
         if (clip.size.isEmpty())
             continue;
+        const std::uint64_t batchKey = keyOf(batch);
         for (int quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
             if (!list.isDrawn(quad))
                 continue;
@@ -94,7 +102,7 @@ void FrameTiles::measure(const DrawList& list, Size output)
                 DrawList::boxOf(vertices.subspan(static_cast<std::size_t>(quad) * 4, 4)).intersection(clip);
             if (box.size.isEmpty())
                 continue;
-            const std::uint64_t key = keyOf(list, batch, quad);
+            const std::uint64_t key = keyOf(list, batchKey, quad);
             const std::span<const Rect> parts = list.getUncovered(quad);
             if (parts.empty()) {
                 touch(box, key);
