@@ -20,7 +20,7 @@ static_assert(sizeof(DrawList::Vertex) == sizeof(SDL_Vertex) &&
               offsetof(DrawList::Vertex, uv) == offsetof(SDL_Vertex, tex_coord));
 
 /// Below this share of the tiles that need no drawing, the frame is drawn whole.
-constexpr double LEAST_SHARE_KEPT = 0.25;
+constexpr double LEAST_SHARE_KEPT = 0.1;
 /// Each rectangle drawn costs a call a batch: beyond so many, the frame is drawn whole.
 constexpr std::size_t MOST_RECTANGLES_DRAWN = 24;
 /// The window's own, so that its pixels are kept as they are.
