@@ -26,8 +26,6 @@ struct Scene
 {
     const char* name;
     Place place;
-    /// Whether enough of it stands still from frame to frame for its pixels to be kept.
-    bool standsStill;
 };
 
 class SavingsTest : public GameTest, public testing::WithParamInterface<Scene>
@@ -116,13 +114,13 @@ TEST_P(SavingsTest, KeptTilesShowWhatDrawingThemAgainWould)
             differing += whole.pixels[i] != kept.pixels[i] ? 1 : 0;
         EXPECT_EQ(differing, 0U) << "drawing " << drawing;
     }
-    if (GetParam().standsStill)
-        EXPECT_GE(copying, DRAWINGS - 2);
+    // Enough of each scene stands still from frame to frame for its pixels to be kept.
+    EXPECT_GE(copying, DRAWINGS - 2);
 }
 
 const Scene SCENES[] = {
-    {"Camp", Place::CAMP, false},     {"Map", Place::MAP, true},   {"Battle", Place::BATTLE, false},
-    {"SignIn", Place::SIGN_IN, true}, {"Hero", Place::HERO, true},
+    {"Camp", Place::CAMP},      {"Map", Place::MAP},   {"Battle", Place::BATTLE},
+    {"SignIn", Place::SIGN_IN}, {"Hero", Place::HERO},
 };
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SavingsTest, testing::ValuesIn(SCENES),
