@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/PictureCopies.h"
 #include "engine/render/Texture.h"
 
 #include <algorithm>
@@ -106,7 +107,7 @@ void Renderer::drawBatch(const DrawList& list, const DrawList::Batch& batch, SDL
     const int vertexCount = batch.quadCount * 4;
     const int* all = indicesFor(batch.quadCount);
     SDL_RenderSetClipRect(renderer, &clip);
-    if (!list.hasHidden() && !within) {
+    if (!list.hasHidden() && !within && !list.hasSavings()) {
         SDL_RenderGeometry(renderer, texture, vertices, vertexCount, all, batch.quadCount * 6);
         return;
     }
@@ -126,8 +127,13 @@ void Renderer::drawBatch(const DrawList& list, const DrawList::Batch& batch, SDL
         if (within &&
             !overlaps(DrawList::boxOf(quads.subspan(static_cast<std::size_t>(index) * 4, 4)), *within))
             continue;
+        const PictureCopies::Copy* copy =
+            list.hasSavings()
+                ? m_copies.find(m_frame, batch.texture, texture, vertices + std::ptrdiff_t{quad} * 4,
+                                batch.opaque, premultipliedBlend())
+                : nullptr;
         const std::span<const Rect> parts = list.getUncovered(index);
-        if (parts.empty()) {
+        if (parts.empty() && !copy) {
             m_shownIndices.insert(m_shownIndices.end(), corners, corners + 6);
             continue;
         }
@@ -137,15 +143,21 @@ void Renderer::drawBatch(const DrawList& list, const DrawList::Batch& batch, SDL
             if (SDL_RectEmpty(&partClip))
                 return;
             SDL_RenderSetClipRect(renderer, &partClip);
-            SDL_RenderGeometry(renderer, texture, vertices, vertexCount, corners, 6);
+            if (copy)
+                SDL_RenderCopy(renderer, copy->texture, &copy->source, &copy->place);
+            else
+                SDL_RenderGeometry(renderer, texture, vertices, vertexCount, corners, 6);
         };
+        if (parts.empty())
+            drawIn(batch.clip);
         for (const Rect& part : parts)
             drawIn(part);
+        SDL_Texture* drawn = copy ? copy->texture : texture;
         const Rect opaque = list.getOpaquePart(index);
-        if (!opaque.size.isEmpty() && texture) {
-            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        if (!opaque.size.isEmpty() && drawn) {
+            SDL_SetTextureBlendMode(drawn, SDL_BLENDMODE_NONE);
             drawIn(opaque);
-            SDL_SetTextureBlendMode(texture, blend);
+            SDL_SetTextureBlendMode(drawn, copy ? copy->blend : blend);
         }
         SDL_RenderSetClipRect(renderer, &clip);
     }
@@ -239,6 +251,7 @@ void Renderer::copyKept(const std::vector<Rect>& rectangles, Size output)
 
 void Renderer::forgetKept()
 {
+    m_copies.forget();
     m_kept.reset();
     m_isKept.assign(m_isKept.size(), false);
 }

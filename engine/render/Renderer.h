@@ -3,6 +3,7 @@
 #include "engine/base/Ref.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FrameTiles.h"
+#include "engine/render/PictureCopies.h"
 #include "engine/render/Sdl.h"
 
 #include <cstdint>
@@ -31,7 +32,7 @@ public:
 
     /// Null when the window cannot be drawn in; SDL_GetError() says why.
     static std::unique_ptr<Renderer> create(SDL_Window* window);
-    explicit Renderer(SDL_Renderer* renderer) : m_renderer(renderer) {}
+    explicit Renderer(SDL_Renderer* renderer) : m_renderer(renderer), m_copies(renderer) {}
 
     /// The window's size in pixels.
     Size getSize() const;
@@ -40,6 +41,7 @@ public:
     void render(const DrawList& list, const Rect& viewport);
     Image readPixels(const Rect& viewport) const;
     void present() { SDL_RenderPresent(m_renderer.get()); }
+    const PictureCopies& getCopies() const { return m_copies; }
     const Frame& getLastFrame() const { return m_lastFrame; }
     /// For when the driver has lost what render targets held.
     void forgetKept();
@@ -73,6 +75,7 @@ private:
 
     sdl::Handle<SDL_Renderer, SDL_DestroyRenderer> m_renderer;
     std::unordered_map<const Texture*, Upload> m_uploads;
+    PictureCopies m_copies;
     std::vector<int> m_indices;
     std::vector<int> m_shownIndices;
     std::uint64_t m_frame = 0;

@@ -40,6 +40,7 @@ public:
     Size getOutputSize() const { return viewport().size; }
     /// For a host that puts its dialogs over the window.
     SDL_Window* getHandle() const { return m_window; }
+    const Renderer& getRenderer() const { return *m_renderer; }
     void setIcon(const Image& icon);
 
     /// Passes on what the user has done: the mouse and fingers as touches, Escape as the back key, typing

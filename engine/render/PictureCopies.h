@@ -1,0 +1,86 @@
+#pragma once
+
+#include "engine/base/Ref.h"
+#include "engine/render/Sdl.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class Texture;
+
+/// Large pictures that are drawn the same way frame after frame, each kept as a copy at the output's own
+/// pixels. Drawing a scaled picture samples four texels a pixel and weighs them; drawing its copy reads one,
+/// so a picture that fills a good part of the screen costs a plain copy of pixels instead.
+///
+/// A copy is the quad drawn alone, without blending, over transparent pixels, in a target the size of the
+/// whole pixels it touches and moved by a whole number of pixels, so that each pixel holds exactly what the
+/// quad's drawing gives there before it is blended. Drawn 1:1 and blended as the quad would be, it leaves
+/// the same picture. A quad is copied once it has been drawn unchanged in an earlier frame: the same
+/// texture, revision, corners, texture coordinates, colour and blending.
+class PictureCopies
+{
+public:
+    using Corners = std::array<SDL_Vertex, 4>;
+
+    explicit PictureCopies(SDL_Renderer* renderer) : m_renderer(renderer) {}
+
+    /// Where a copy of the quad is drawn, and how.
+    struct Copy
+    {
+        SDL_Texture* texture = nullptr;
+        /// Relative to the viewport.
+        SDL_Rect place{};
+        /// Within the copy.
+        SDL_Rect source{};
+        /// The copy's own: none where the quad is drawn so and fills its whole pixels.
+        SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    };
+
+    /// The copy to draw in place of the quad, made now if the quad was drawn so in an earlier frame; null
+    /// for a quad that is drawn as it is. `opaque` is whether the quad is drawn without blending, and
+    /// `blend` the blending of the others. The renderer's viewport and clip are as before on return.
+    const Copy* find(std::uint64_t frame, Texture* source, SDL_Texture* texture, const SDL_Vertex* corners,
+                     bool opaque, SDL_BlendMode blend);
+
+    /// Frees every copy, for when the driver has lost what render targets held.
+    void forget()
+    {
+        m_entries.clear();
+        m_bytes = 0;
+    }
+    /// How many copies there are, for tests.
+    std::size_t getCopyCount() const;
+
+private:
+    struct Entry
+    {
+        WeakRef<Texture> source;
+        int revision = 0;
+        bool opaque = false;
+        Corners corners{};
+        std::uint64_t lastDrawn = 0;
+        sdl::Handle<SDL_Texture, SDL_DestroyTexture> handle;
+        Copy copy;
+        std::size_t bytes = 0;
+    };
+
+    /// Frees what has not been drawn for a while, and notes the viewport, once a frame.
+    void evict(std::uint64_t frame);
+    /// Whether the quad covers enough of the output to be worth a copy; `bounds` is then the whole pixels
+    /// it touches within the output.
+    bool isLarge(const SDL_Vertex* corners, SDL_Rect& bounds) const;
+    /// Draws the quad into a new copy; false when the driver cannot.
+    bool make(Entry& entry, SDL_Texture* texture, const SDL_Rect& bounds, SDL_BlendMode blend);
+
+    SDL_Renderer* m_renderer;
+    std::vector<Entry> m_entries;
+    std::uint64_t m_frame = 0;
+    /// The viewport of the frame.
+    SDL_Rect m_output{};
+    std::size_t m_bytes = 0;
+};
+
+} // namespace engine
