@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
+#include <iterator>
 
 namespace engine {
 namespace {
@@ -19,28 +19,72 @@ constexpr int QUAD_INDICES[] = {0, 1, 2, 0, 2, 3};
 
 bool sameCorners(const SDL_Vertex* corners, const PictureCopies::Corners& kept)
 {
-    return std::memcmp(corners, kept.data(), sizeof(kept)) == 0;
+    const auto same = [](const SDL_Vertex& a, const SDL_Vertex& b) {
+        return a.position.x == b.position.x && a.position.y == b.position.y && a.color.r == b.color.r &&
+               a.color.g == b.color.g && a.color.b == b.color.b && a.color.a == b.color.a &&
+               a.tex_coord.x == b.tex_coord.x && a.tex_coord.y == b.tex_coord.y;
+    };
+    return std::equal(kept.begin(), kept.end(), corners, same);
 }
 
-/// Whether the corners are those of an upright rectangle on whole pixels, which fills every pixel it touches.
-bool fillsWholePixels(const SDL_Vertex* corners, const SDL_Rect& bounds)
+/// The smallest box that holds every pixel that is not wholly transparent, which blending would leave out;
+/// empty for none.
+SDL_Rect shownPart(const Image& pixels)
 {
-    const auto onEdge = [](float value, int low, int high) {
-        return value == static_cast<float>(low) || value == static_cast<float>(high);
-    };
-    for (int corner = 0; corner < 4; ++corner) {
-        const SDL_FPoint at = corners[corner].position;
-        if (!onEdge(at.x, bounds.x, bounds.x + bounds.w) || !onEdge(at.y, bounds.y, bounds.y + bounds.h))
-            return false;
+    constexpr Color CLEAR(0, 0, 0, 0);
+    int left = pixels.width;
+    int right = 0;
+    int top = pixels.height;
+    int bottom = 0;
+    for (int y = 0; y < pixels.height; ++y) {
+        const Color* row = pixels.pixels.data() + static_cast<std::ptrdiff_t>(y) * pixels.width;
+        const Color* first =
+            std::find_if(row, row + pixels.width, [&](Color pixel) { return pixel != CLEAR; });
+        if (first == row + pixels.width)
+            continue;
+        const auto last =
+            std::find_if(std::make_reverse_iterator(row + pixels.width), std::make_reverse_iterator(first),
+                         [&](Color pixel) { return pixel != CLEAR; });
+        left = std::min(left, static_cast<int>(first - row));
+        right = std::max(right, static_cast<int>(last.base() - row));
+        top = std::min(top, y);
+        bottom = y + 1;
     }
-    // Four corners on the box's edges, in order around the shape: neighbours share an edge.
-    for (int corner = 0; corner < 4; ++corner) {
-        const SDL_FPoint a = corners[corner].position;
-        const SDL_FPoint b = corners[(corner + 1) % 4].position;
-        if ((a.x == b.x) == (a.y == b.y))
+    return left < right ? SDL_Rect{left, top, right - left, bottom - top} : SDL_Rect{};
+}
+
+/// Whether every pixel of the part is opaque, so that drawing it without blending changes nothing.
+bool isOpaque(const Image& pixels, const SDL_Rect& part)
+{
+    for (int y = part.y; y < part.y + part.h; ++y) {
+        const Color* row = pixels.pixels.data() + static_cast<std::ptrdiff_t>(y) * pixels.width + part.x;
+        if (!std::all_of(row, row + part.w, [](Color pixel) { return pixel.a == 255; }))
             return false;
     }
     return true;
+}
+
+/// Whether a level edge runs through the centres of a row of pixels, where the driver's rule for which side
+/// draws them turns over with the rows' order, which a target's is the reverse of the output's. Positions
+/// count to the subpixel that the driver rounds them to.
+bool hasLevelEdgeOnCentres(const SDL_Vertex* corners)
+{
+    constexpr float SUBPIXELS = 256;
+    for (int corner = 0; corner < 4; ++corner) {
+        const float from = std::round(corners[corner].position.y * SUBPIXELS);
+        const float to = std::round(corners[(corner + 1) % 4].position.y * SUBPIXELS);
+        if (from == to && std::fmod(std::abs(from), SUBPIXELS) == SUBPIXELS / 2)
+            return true;
+    }
+    return false;
+}
+
+/// Setting a texture's scale mode binds it behind the driver's back, which leaves the next texture drawn
+/// unbound, so a new one is taken as it comes: it samples the nearest texel unless a hint says otherwise.
+bool isNearest(SDL_Texture* texture)
+{
+    SDL_ScaleMode scale = SDL_ScaleModeLinear;
+    return texture && SDL_GetTextureScaleMode(texture, &scale) == 0 && scale == SDL_ScaleModeNearest;
 }
 
 } // namespace
@@ -51,7 +95,7 @@ const PictureCopies::Copy* PictureCopies::find(std::uint64_t frame, Texture* sou
     if (frame != m_frame)
         evict(frame);
     SDL_Rect bounds;
-    if (!source || !texture || !isLarge(corners, bounds))
+    if (!source || !texture || !isLarge(corners, bounds) || hasLevelEdgeOnCentres(corners))
         return nullptr;
 
     const auto found = std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry& entry) {
@@ -91,6 +135,8 @@ void PictureCopies::evict(std::uint64_t frame)
             m_bytes -= entry.bytes;
         return stale;
     });
+    if (frame - m_lastMade > IDLE_FRAMES)
+        m_scratch.reset();
 }
 
 bool PictureCopies::isLarge(const SDL_Vertex* corners, SDL_Rect& bounds) const
@@ -119,21 +165,54 @@ bool PictureCopies::isLarge(const SDL_Vertex* corners, SDL_Rect& bounds) const
 
 bool PictureCopies::make(Entry& entry, SDL_Texture* texture, const SDL_Rect& bounds, SDL_BlendMode blend)
 {
-    // The copy is as large as the output, with the same viewport, and the quad is drawn at its own place:
-    // the driver then works out each pixel from the same numbers as when it draws the quad on the output.
-    int width = 0;
-    int height = 0;
-    SDL_GetRendererOutputSize(m_renderer, &width, &height);
-    const std::size_t bytes = static_cast<std::size_t>(width) * height * 4;
-    if (m_bytes + bytes > COPY_BUDGET)
+    if (m_bytes + static_cast<std::size_t>(bounds.w) * bounds.h * sizeof(Color) > COPY_BUDGET)
         return false;
-    sdl::Handle<SDL_Texture, SDL_DestroyTexture> copy(
-        SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height));
-    // Setting a texture's scale mode binds it behind the driver's back, which would leave the next texture
-    // drawn unbound; a new one samples the nearest texel unless a hint says otherwise.
-    SDL_ScaleMode scale = SDL_ScaleModeLinear;
-    if (!copy || SDL_GetTextureScaleMode(copy.get(), &scale) != 0 || scale != SDL_ScaleModeNearest)
+    Image pixels(bounds.w, bounds.h);
+    if (!drawAlone(entry, texture, bounds, blend, pixels))
         return false;
+    // What the drawing leaves wholly transparent is left out of the copy.
+    const SDL_Rect shown = shownPart(pixels);
+    if (SDL_RectEmpty(&shown))
+        return false;
+    TextureHandle copy(
+        SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, shown.w, shown.h));
+    if (!isNearest(copy.get()) ||
+        SDL_UpdateTexture(copy.get(), nullptr, &pixels.at(shown.x, shown.y), sdl::pitchOf(pixels)) != 0)
+        return false;
+
+    entry.copy.texture = copy.get();
+    entry.copy.place = {bounds.x + shown.x, bounds.y + shown.y, shown.w, shown.h};
+    entry.copy.blend = isOpaque(pixels, shown) ? SDL_BLENDMODE_NONE : blend;
+    SDL_SetTextureBlendMode(copy.get(), entry.copy.blend);
+    entry.handle = std::move(copy);
+    entry.bytes = static_cast<std::size_t>(shown.w) * shown.h * sizeof(Color);
+    m_bytes += entry.bytes;
+    return true;
+}
+
+bool PictureCopies::drawAlone(const Entry& entry, SDL_Texture* texture, const SDL_Rect& bounds,
+                              SDL_BlendMode blend, Image& pixels)
+{
+    // The scratch target is as large as the output and gets the same viewport, and the quad is drawn at its
+    // own place: the driver then works out each pixel from the same numbers as when it draws the quad on
+    // the output, which a target of the copy's own size, or a quad moved, would not give to the last bit.
+    Size output;
+    {
+        int width = 0;
+        int height = 0;
+        SDL_GetRendererOutputSize(m_renderer, &width, &height);
+        output = Size(width, height);
+    }
+    if (!m_scratch || output != m_scratchSize) {
+        m_scratch.reset(SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                          static_cast<int>(output.width), static_cast<int>(output.height)));
+        m_scratchSize = output;
+        if (!isNearest(m_scratch.get())) {
+            m_scratch.reset();
+            return false;
+        }
+    }
+    m_lastMade = m_frame;
 
     // Switching targets resets the viewport and the clip.
     SDL_Rect viewport;
@@ -147,7 +226,7 @@ bool PictureCopies::make(Entry& entry, SDL_Texture* texture, const SDL_Rect& bou
     Uint8 alpha = 0;
     SDL_GetRenderDrawColor(m_renderer, &red, &green, &blue, &alpha);
 
-    bool drawn = SDL_SetRenderTarget(m_renderer, copy.get()) == 0;
+    bool drawn = SDL_SetRenderTarget(m_renderer, m_scratch.get()) == 0;
     if (drawn) {
         SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 0);
         SDL_RenderClear(m_renderer);
@@ -155,24 +234,17 @@ bool PictureCopies::make(Entry& entry, SDL_Texture* texture, const SDL_Rect& bou
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
         drawn = SDL_RenderGeometry(m_renderer, texture, entry.corners.data(), 4, QUAD_INDICES, 6) == 0;
         SDL_SetTextureBlendMode(texture, entry.opaque ? SDL_BLENDMODE_NONE : blend);
+        // Read as the target holds it, with no viewport.
+        SDL_RenderSetViewport(m_renderer, nullptr);
+        const SDL_Rect within{bounds.x + viewport.x, bounds.y + viewport.y, bounds.w, bounds.h};
+        drawn = drawn && SDL_RenderReadPixels(m_renderer, &within, SDL_PIXELFORMAT_RGBA32,
+                                              pixels.pixels.data(), sdl::pitchOf(pixels)) == 0;
     }
     SDL_SetRenderTarget(m_renderer, nullptr);
     SDL_RenderSetViewport(m_renderer, &viewport);
     SDL_RenderSetClipRect(m_renderer, clipped ? &clip : nullptr);
     SDL_SetRenderDrawColor(m_renderer, red, green, blue, alpha);
-    if (!drawn)
-        return false;
-
-    entry.copy.place = bounds;
-    entry.copy.source = {bounds.x + viewport.x, bounds.y + viewport.y, bounds.w, bounds.h};
-    entry.copy.blend =
-        entry.opaque && fillsWholePixels(entry.corners.data(), bounds) ? SDL_BLENDMODE_NONE : blend;
-    SDL_SetTextureBlendMode(copy.get(), entry.copy.blend);
-    entry.copy.texture = copy.get();
-    entry.handle = std::move(copy);
-    entry.bytes = bytes;
-    m_bytes += bytes;
-    return true;
+    return drawn;
 }
 
 } // namespace engine

@@ -15,9 +15,9 @@ class Texture;
 /// pixels. Drawing a scaled picture samples four texels a pixel and weighs them; drawing its copy reads one,
 /// so a picture that fills a good part of the screen costs a plain copy of pixels instead.
 ///
-/// A copy is the quad drawn alone, without blending, over transparent pixels, in a target the size of the
-/// whole pixels it touches and moved by a whole number of pixels, so that each pixel holds exactly what the
-/// quad's drawing gives there before it is blended. Drawn 1:1 and blended as the quad would be, it leaves
+/// A copy is the quad drawn alone, without blending, over transparent pixels, and read back within the whole
+/// pixels it touches, so that each pixel holds exactly what the quad's drawing gives there before it is
+/// blended. Drawn 1:1 and blended as the quad would be, it leaves
 /// the same picture. A quad is copied once it has been drawn unchanged in an earlier frame: the same
 /// texture, revision, corners, texture coordinates, colour and blending.
 class PictureCopies
@@ -33,9 +33,7 @@ public:
         SDL_Texture* texture = nullptr;
         /// Relative to the viewport.
         SDL_Rect place{};
-        /// Within the copy.
-        SDL_Rect source{};
-        /// The copy's own: none where the quad is drawn so and fills its whole pixels.
+        /// None where every pixel of the copy is opaque.
         SDL_BlendMode blend = SDL_BLENDMODE_NONE;
     };
 
@@ -55,6 +53,8 @@ public:
     std::size_t getCopyCount() const;
 
 private:
+    using TextureHandle = sdl::Handle<SDL_Texture, SDL_DestroyTexture>;
+
     struct Entry
     {
         WeakRef<Texture> source;
@@ -62,7 +62,7 @@ private:
         bool opaque = false;
         Corners corners{};
         std::uint64_t lastDrawn = 0;
-        sdl::Handle<SDL_Texture, SDL_DestroyTexture> handle;
+        TextureHandle handle;
         Copy copy;
         std::size_t bytes = 0;
     };
@@ -74,6 +74,9 @@ private:
     bool isLarge(const SDL_Vertex* corners, SDL_Rect& bounds) const;
     /// Draws the quad into a new copy; false when the driver cannot.
     bool make(Entry& entry, SDL_Texture* texture, const SDL_Rect& bounds, SDL_BlendMode blend);
+    /// Draws the quad alone over transparent pixels and reads back those within `bounds`.
+    bool drawAlone(const Entry& entry, SDL_Texture* texture, const SDL_Rect& bounds, SDL_BlendMode blend,
+                   Image& pixels);
 
     SDL_Renderer* m_renderer;
     std::vector<Entry> m_entries;
@@ -81,6 +84,10 @@ private:
     /// The viewport of the frame.
     SDL_Rect m_output{};
     std::size_t m_bytes = 0;
+    /// Where copies are drawn, kept while they are being made.
+    TextureHandle m_scratch;
+    Size m_scratchSize;
+    std::uint64_t m_lastMade = 0;
 };
 
 } // namespace engine

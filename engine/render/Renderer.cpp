@@ -144,7 +144,7 @@ void Renderer::drawBatch(const DrawList& list, const DrawList::Batch& batch, SDL
                 return;
             SDL_RenderSetClipRect(renderer, &partClip);
             if (copy)
-                SDL_RenderCopy(renderer, copy->texture, &copy->source, &copy->place);
+                SDL_RenderCopy(renderer, copy->texture, nullptr, &copy->place);
             else
                 SDL_RenderGeometry(renderer, texture, vertices, vertexCount, corners, 6);
         };

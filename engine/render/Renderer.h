@@ -41,7 +41,7 @@ public:
     void render(const DrawList& list, const Rect& viewport);
     Image readPixels(const Rect& viewport) const;
     void present() { SDL_RenderPresent(m_renderer.get()); }
-    const PictureCopies& getCopies() const { return m_copies; }
+    std::size_t getPictureCopyCount() const { return m_copies.getCopyCount(); }
     const Frame& getLastFrame() const { return m_lastFrame; }
     /// For when the driver has lost what render targets held.
     void forgetKept();

@@ -143,6 +143,11 @@ Image Window::readPixels() const
     return m_renderer->readPixels(viewport());
 }
 
+std::size_t Window::getPictureCopyCount() const
+{
+    return m_renderer->getPictureCopyCount();
+}
+
 void Window::present()
 {
     m_renderer->present();

@@ -40,7 +40,6 @@ public:
     Size getOutputSize() const { return viewport().size; }
     /// For a host that puts its dialogs over the window.
     SDL_Window* getHandle() const { return m_window; }
-    const Renderer& getRenderer() const { return *m_renderer; }
     void setIcon(const Image& icon);
 
     /// Passes on what the user has done: the mouse and fingers as touches, Escape as the back key, typing
@@ -57,6 +56,8 @@ public:
     const std::vector<Rect>& getLastCopied() const;
     /// What render() drew; call it before present().
     Image readPixels() const;
+    /// How many large pictures render() keeps copies of, for tests.
+    std::size_t getPictureCopyCount() const;
     void present();
 
 private:

@@ -26,6 +26,8 @@ struct Scene
 {
     const char* name;
     Place place;
+    /// Whether the scene draws large pictures again rather than keeping their tiles.
+    bool copies;
 };
 
 class SavingsTest : public GameTest, public testing::WithParamInterface<Scene>
@@ -88,6 +90,9 @@ TEST_P(SavingsTest, DrawsTheSamePicture)
     const auto batches = list.getBatches();
     EXPECT_TRUE(std::any_of(batches.begin(), batches.end(), [](const auto& batch) { return batch.opaque; }));
     EXPECT_TRUE(list.hasHidden());
+    // Large pictures drawn the same way in the frames before were drawn from their copies.
+    if (GetParam().copies)
+        EXPECT_GT(engine::Director::instance().getWindow()->getPictureCopyCount(), 0U);
 }
 
 // The frames of a running scene, each drawn as a window draws it, keeping the pixels of the tiles that have
@@ -119,8 +124,8 @@ TEST_P(SavingsTest, KeptTilesShowWhatDrawingThemAgainWould)
 }
 
 const Scene SCENES[] = {
-    {"Camp", Place::CAMP},      {"Map", Place::MAP},   {"Battle", Place::BATTLE},
-    {"SignIn", Place::SIGN_IN}, {"Hero", Place::HERO},
+    {"Camp", Place::CAMP, true},       {"Map", Place::MAP, false},  {"Battle", Place::BATTLE, true},
+    {"SignIn", Place::SIGN_IN, false}, {"Hero", Place::HERO, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SavingsTest, testing::ValuesIn(SCENES),
