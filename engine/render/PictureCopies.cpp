@@ -15,6 +15,9 @@ constexpr int LARGE_PART = 8;
 constexpr std::uint64_t IDLE_FRAMES = 60;
 constexpr std::size_t COPY_BUDGET = 64 << 20;
 
+// The fewest pixels of a copy's opaque rows that are drawn apart from the rest.
+constexpr int LEAST_CORE = 1 << 16;
+
 constexpr int QUAD_INDICES[] = {0, 1, 2, 0, 2, 3};
 
 bool sameCorners(const SDL_Vertex* corners, const PictureCopies::Corners& kept)
@@ -62,6 +65,21 @@ bool isOpaque(const Image& pixels, const SDL_Rect& part)
             return false;
     }
     return true;
+}
+
+/// The longest run of rows of the part whose pixels are all opaque, as rows of the part; empty for none.
+SDL_Rect opaqueRows(const Image& pixels, const SDL_Rect& part)
+{
+    SDL_Rect longest{};
+    int start = 0;
+    for (int y = 0; y <= part.h; ++y) {
+        if (y < part.h && isOpaque(pixels, {part.x, part.y + y, part.w, 1}))
+            continue;
+        if (y - start > longest.h)
+            longest = {0, start, part.w, y - start};
+        start = y + 1;
+    }
+    return longest;
 }
 
 /// Whether a level edge runs through the centres of a row of pixels, where the driver's rule for which side
@@ -117,6 +135,28 @@ const PictureCopies::Copy* PictureCopies::find(std::uint64_t frame, Texture* sou
     if (!entry.handle && (!seenBefore || !make(entry, texture, bounds, blend)))
         return nullptr;
     return &entry.copy;
+}
+
+void PictureCopies::draw(const Copy& copy, const SDL_Rect& clip, bool opaque) const
+{
+    const auto drawIn = [&](const SDL_Rect& part, SDL_BlendMode blend) {
+        SDL_Rect within;
+        if (SDL_IntersectRect(&part, &clip, &within) == SDL_FALSE)
+            return;
+        SDL_SetTextureBlendMode(copy.texture, blend);
+        SDL_RenderSetClipRect(m_renderer, &within);
+        SDL_RenderCopy(m_renderer, copy.texture, nullptr, &copy.place);
+    };
+    const SDL_Rect& place = copy.place;
+    const SDL_Rect& core = copy.core;
+    if (opaque || SDL_RectEmpty(&core)) {
+        drawIn(place, opaque ? SDL_BLENDMODE_NONE : copy.blend);
+        return;
+    }
+    drawIn({place.x, place.y, place.w, core.y - place.y}, copy.blend);
+    drawIn(core, SDL_BLENDMODE_NONE);
+    const int below = core.y + core.h;
+    drawIn({place.x, below, place.w, place.y + place.h - below}, copy.blend);
 }
 
 std::size_t PictureCopies::getCopyCount() const
@@ -183,6 +223,10 @@ bool PictureCopies::make(Entry& entry, SDL_Texture* texture, const SDL_Rect& bou
     entry.copy.texture = copy.get();
     entry.copy.place = {bounds.x + shown.x, bounds.y + shown.y, shown.w, shown.h};
     entry.copy.blend = isOpaque(pixels, shown) ? SDL_BLENDMODE_NONE : blend;
+    // Each part drawn by itself costs a call; a small core does not pay for the two beside it.
+    const SDL_Rect core = opaqueRows(pixels, shown);
+    if (entry.copy.blend != SDL_BLENDMODE_NONE && core.w * core.h >= LEAST_CORE)
+        entry.copy.core = {entry.copy.place.x, entry.copy.place.y + core.y, core.w, core.h};
     SDL_SetTextureBlendMode(copy.get(), entry.copy.blend);
     entry.handle = std::move(copy);
     entry.bytes = static_cast<std::size_t>(shown.w) * shown.h * sizeof(Color);

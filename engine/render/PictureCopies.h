@@ -17,9 +17,10 @@ class Texture;
 ///
 /// A copy is the quad drawn alone, without blending, over transparent pixels, and read back within the whole
 /// pixels it touches, so that each pixel holds exactly what the quad's drawing gives there before it is
-/// blended. Drawn 1:1 and blended as the quad would be, it leaves
-/// the same picture. A quad is copied once it has been drawn unchanged in an earlier frame: the same
-/// texture, revision, corners, texture coordinates, colour and blending.
+/// blended. Drawn 1:1 and blended as the quad would be, it leaves the same picture; where its pixels are
+/// opaque it is drawn without blending, which changes nothing either. A quad is copied once it has been
+/// drawn unchanged in an earlier frame: the same texture, revision, corners, texture coordinates, colour and
+/// blending.
 class PictureCopies
 {
 public:
@@ -35,6 +36,8 @@ public:
         SDL_Rect place{};
         /// None where every pixel of the copy is opaque.
         SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+        /// Rows across the whole copy whose pixels are all opaque, drawn without blending; empty for none.
+        SDL_Rect core{};
     };
 
     /// The copy to draw in place of the quad, made now if the quad was drawn so in an earlier frame; null
@@ -43,11 +46,15 @@ public:
     const Copy* find(std::uint64_t frame, Texture* source, SDL_Texture* texture, const SDL_Vertex* corners,
                      bool opaque, SDL_BlendMode blend);
 
+    /// Draws the copy within `clip`; `opaque` draws all of it without blending, as the quad's opaque part.
+    void draw(const Copy& copy, const SDL_Rect& clip, bool opaque) const;
+
     /// Frees every copy, for when the driver has lost what render targets held.
     void forget()
     {
         m_entries.clear();
         m_bytes = 0;
+        m_scratch.reset();
     }
     /// How many copies there are, for tests.
     std::size_t getCopyCount() const;

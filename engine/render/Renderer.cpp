@@ -138,26 +138,26 @@ void Renderer::drawBatch(const DrawList& list, const DrawList::Batch& batch, SDL
             continue;
         }
         flush();
-        const auto drawIn = [&](const Rect& part) {
+        const auto drawIn = [&](const Rect& part, bool opaque = false) {
             const SDL_Rect partClip = sdl::toRect(within ? part.intersection(*within) : part);
             if (SDL_RectEmpty(&partClip))
                 return;
+            if (copy) {
+                m_copies.draw(*copy, partClip, opaque);
+                return;
+            }
             SDL_RenderSetClipRect(renderer, &partClip);
-            if (copy)
-                SDL_RenderCopy(renderer, copy->texture, nullptr, &copy->place);
-            else
-                SDL_RenderGeometry(renderer, texture, vertices, vertexCount, corners, 6);
+            SDL_RenderGeometry(renderer, texture, vertices, vertexCount, corners, 6);
         };
         if (parts.empty())
             drawIn(batch.clip);
         for (const Rect& part : parts)
             drawIn(part);
-        SDL_Texture* drawn = copy ? copy->texture : texture;
         const Rect opaque = list.getOpaquePart(index);
-        if (!opaque.size.isEmpty() && drawn) {
-            SDL_SetTextureBlendMode(drawn, SDL_BLENDMODE_NONE);
-            drawIn(opaque);
-            SDL_SetTextureBlendMode(drawn, copy ? copy->blend : blend);
+        if (!opaque.size.isEmpty() && texture) {
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+            drawIn(opaque, true);
+            SDL_SetTextureBlendMode(texture, blend);
         }
         SDL_RenderSetClipRect(renderer, &clip);
     }

@@ -29,6 +29,18 @@ Image noise(int width, int height, bool opaque)
     return image;
 }
 
+/// Opaque but for translucent rows at the top and the bottom, as a stretch of land is.
+Image banded(int width, int height)
+{
+    Image image = noise(width, height, true);
+    const Image edges = noise(width, height, false);
+    for (int y = 0; y < height; ++y)
+        if (y < height / 5 || y >= height - height / 10)
+            for (int x = 0; x < width; ++x)
+                image.at(x, y) = edges.at(x, y);
+    return image;
+}
+
 class PictureCopiesTest : public testing::Test
 {
 protected:
@@ -42,10 +54,11 @@ protected:
         ASSERT_TRUE(noise(200, 100, true).savePng(directory.path("opaque.png")));
         m_opaque = make<SpriteFrame>(Texture::createFromFile("opaque.png", directory.read("opaque.png")));
         m_clear = make<SpriteFrame>(Texture::createFromImage(noise(160, 90, false)));
+        m_banded = make<SpriteFrame>(Texture::createFromImage(banded(120, 80)));
     }
 
-    /// Pictures stretched and shrunk at fractional places, turned, tinted, translucent, additive and opaque,
-    /// each over at least an eighth of the output.
+    /// Pictures stretched and shrunk at fractional places, turned, tinted, translucent, additive, opaque and
+    /// opaque in part, each over at least an eighth of the output.
     void build(DrawList& list, bool savings) const
     {
         list.reset(OUTPUT);
@@ -60,6 +73,7 @@ protected:
         list.addFrame(*m_clear, {{100.2f, 450.9f}, {900, 200}}, {},
                       Paint(Color(90, 160, 255, 255), Blend::Additive));
         list.addFrame(*m_opaque, {{-40.5f, 600.5f}, {1400, 300}}, {}, Color(255, 255, 255, 255));
+        list.addFrame(*m_banded, {{150.6f, 180.3f}, {1000.4f, 450.7f}}, {}, Color(255, 255, 255, 255));
         list.hideCovered();
     }
 
@@ -74,6 +88,7 @@ protected:
     std::unique_ptr<Window> m_window;
     RefPtr<SpriteFrame> m_opaque;
     RefPtr<SpriteFrame> m_clear;
+    RefPtr<SpriteFrame> m_banded;
 };
 
 TEST_F(PictureCopiesTest, DrawsTheSamePictureAsDrawingEachPicture)
@@ -82,7 +97,7 @@ TEST_F(PictureCopiesTest, DrawsTheSamePictureAsDrawingEachPicture)
     for (int frame = 0; frame < FRAMES; ++frame)
         saved = draw(true);
     // All but the two with a level edge through the centres of a row of pixels.
-    EXPECT_EQ(m_window->getPictureCopyCount(), 5U);
+    EXPECT_EQ(m_window->getPictureCopyCount(), 6U);
     const Image plain = draw(false);
     ASSERT_EQ(plain.pixels.size(), saved.pixels.size());
     std::size_t differing = 0;
