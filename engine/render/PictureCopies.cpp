@@ -97,8 +97,9 @@ bool hasLevelEdgeOnCentres(const SDL_Vertex* corners)
     return false;
 }
 
-/// Setting a texture's scale mode binds it behind the driver's back, which leaves the next texture drawn
-/// unbound, so a new one is taken as it comes: it samples the nearest texel unless a hint says otherwise.
+/// Setting a texture's scale mode binds it behind the renderer's back, which can leave the next quad drawn
+/// with it in place of the texture that the renderer takes to be bound, so a new one is taken as it comes:
+/// it samples the nearest texel unless a hint says otherwise.
 bool isNearest(SDL_Texture* texture)
 {
     SDL_ScaleMode scale = SDL_ScaleModeLinear;
@@ -132,7 +133,7 @@ const PictureCopies::Copy* PictureCopies::find(std::uint64_t frame, Texture* sou
     Entry& entry = *found;
     const bool seenBefore = entry.lastDrawn < frame;
     entry.lastDrawn = frame;
-    if (!entry.handle && (!seenBefore || !make(entry, texture, bounds, blend)))
+    if (!entry.handle && (!seenBefore || entry.refused || !make(entry, texture, bounds, blend)))
         return nullptr;
     return &entry.copy;
 }
@@ -208,6 +209,7 @@ bool PictureCopies::make(Entry& entry, SDL_Texture* texture, const SDL_Rect& bou
     if (m_bytes + static_cast<std::size_t>(bounds.w) * bounds.h * sizeof(Color) > COPY_BUDGET)
         return false;
     Image pixels(bounds.w, bounds.h);
+    entry.refused = true;
     if (!drawAlone(entry, texture, bounds, blend, pixels))
         return false;
     // What the drawing leaves wholly transparent is left out of the copy.
@@ -229,6 +231,7 @@ bool PictureCopies::make(Entry& entry, SDL_Texture* texture, const SDL_Rect& bou
         entry.copy.core = {entry.copy.place.x, entry.copy.place.y + core.y, core.w, core.h};
     SDL_SetTextureBlendMode(copy.get(), entry.copy.blend);
     entry.handle = std::move(copy);
+    entry.refused = false;
     entry.bytes = static_cast<std::size_t>(shown.w) * shown.h * sizeof(Color);
     m_bytes += entry.bytes;
     return true;

@@ -42,7 +42,8 @@ public:
 
     /// The copy to draw in place of the quad, made now if the quad was drawn so in an earlier frame; null
     /// for a quad that is drawn as it is. `opaque` is whether the quad is drawn without blending, and
-    /// `blend` the blending of the others. The renderer's viewport and clip are as before on return.
+    /// `blend` the blending of the others. The renderer's viewport and clip are as before on return, and the
+    /// copy lasts until the next call.
     const Copy* find(std::uint64_t frame, Texture* source, SDL_Texture* texture, const SDL_Vertex* corners,
                      bool opaque, SDL_BlendMode blend);
 
@@ -70,6 +71,8 @@ private:
         Corners corners{};
         std::uint64_t lastDrawn = 0;
         TextureHandle handle;
+        /// The quad was drawn for a copy that could not be made, which is not tried again.
+        bool refused = false;
         Copy copy;
         std::size_t bytes = 0;
     };
