@@ -97,15 +97,6 @@ bool hasLevelEdgeOnCentres(const SDL_Vertex* corners)
     return false;
 }
 
-/// Setting a texture's scale mode binds it behind the renderer's back, which can leave the next quad drawn
-/// with it in place of the texture that the renderer takes to be bound, so a new one is taken as it comes:
-/// it samples the nearest texel unless a hint says otherwise.
-bool isNearest(SDL_Texture* texture)
-{
-    SDL_ScaleMode scale = SDL_ScaleModeLinear;
-    return texture && SDL_GetTextureScaleMode(texture, &scale) == 0 && scale == SDL_ScaleModeNearest;
-}
-
 } // namespace
 
 const PictureCopies::Copy* PictureCopies::find(std::uint64_t frame, Texture* source, SDL_Texture* texture,
@@ -216,9 +207,9 @@ bool PictureCopies::make(Entry& entry, SDL_Texture* texture, const SDL_Rect& bou
     const SDL_Rect shown = shownPart(pixels);
     if (SDL_RectEmpty(&shown))
         return false;
-    TextureHandle copy(
-        SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, shown.w, shown.h));
-    if (!isNearest(copy.get()) ||
+    TextureHandle copy(sdl::createTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                          shown.w, shown.h, SDL_ScaleModeNearest));
+    if (!copy ||
         SDL_UpdateTexture(copy.get(), nullptr, &pixels.at(shown.x, shown.y), sdl::pitchOf(pixels)) != 0)
         return false;
 
@@ -251,13 +242,12 @@ bool PictureCopies::drawAlone(const Entry& entry, SDL_Texture* texture, const SD
         output = Size(width, height);
     }
     if (!m_scratch || output != m_scratchSize) {
-        m_scratch.reset(SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
-                                          static_cast<int>(output.width), static_cast<int>(output.height)));
+        m_scratch.reset(sdl::createTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                           static_cast<int>(output.width), static_cast<int>(output.height),
+                                           SDL_ScaleModeNearest));
         m_scratchSize = output;
-        if (!isNearest(m_scratch.get())) {
-            m_scratch.reset();
+        if (!m_scratch)
             return false;
-        }
     }
     m_lastMade = m_frame;
 

@@ -194,15 +194,14 @@ bool Renderer::drawKeepingTiles(const DrawList& list, const SDL_Rect& area)
     if (fresh.size() > MOST_RECTANGLES_DRAWN)
         return false;
     if (!m_kept) {
-        m_kept.reset(
-            SDL_CreateTexture(m_renderer.get(), KEPT_FORMAT, SDL_TEXTUREACCESS_STATIC, area.w, area.h));
+        m_kept.reset(sdl::createTexture(m_renderer.get(), KEPT_FORMAT, SDL_TEXTUREACCESS_STATIC, area.w,
+                                        area.h, SDL_ScaleModeNearest));
         if (!m_kept) {
             log::warning("render", "drawing every tile of every frame: {}", SDL_GetError());
             m_canKeep = false;
             return false;
         }
         SDL_SetTextureBlendMode(m_kept.get(), SDL_BLENDMODE_NONE);
-        SDL_SetTextureScaleMode(m_kept.get(), SDL_ScaleModeNearest);
     }
     for (const Rect& rectangle : fresh)
         drawList(list, &rectangle);
@@ -282,8 +281,9 @@ SDL_Texture* Renderer::upload(Texture& texture)
     if (image.pixels.empty())
         return nullptr;
     if (!entry.handle)
-        entry.handle.reset(SDL_CreateTexture(m_renderer.get(), SDL_PIXELFORMAT_RGBA32,
-                                             SDL_TEXTUREACCESS_STATIC, image.width, image.height));
+        entry.handle.reset(sdl::createTexture(m_renderer.get(), SDL_PIXELFORMAT_RGBA32,
+                                              SDL_TEXTUREACCESS_STATIC, image.width, image.height,
+                                              SDL_ScaleModeLinear));
     SDL_Texture* handle = entry.handle.get();
     if (!handle) {
         log::missing(texture.getName(), SDL_GetError());
@@ -291,7 +291,6 @@ SDL_Texture* Renderer::upload(Texture& texture)
     }
     entry.bytes = image.pixels.size() * sizeof(Color);
     SDL_UpdateTexture(handle, nullptr, image.pixels.data(), sdl::pitchOf(image));
-    SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
     return handle;
 }
 

@@ -51,6 +51,25 @@ inline Image toImage(SDL_Surface& surface)
     return image;
 }
 
+/// A texture that samples as `scale` says, null where SDL cannot make it. Setting the scale mode of a texture
+/// already made binds it behind the renderer's back, which can leave the next quad drawn with it in place of
+/// the texture that the renderer takes to be bound; so it is chosen as the texture is made.
+inline SDL_Texture* createTexture(SDL_Renderer* renderer, Uint32 format, SDL_TextureAccess access, int width,
+                                  int height, SDL_ScaleMode scale)
+{
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_SCALE_QUALITY,
+                            scale == SDL_ScaleModeNearest ? "nearest" : "linear", SDL_HINT_OVERRIDE);
+    SDL_Texture* texture = SDL_CreateTexture(renderer, format, access, width, height);
+    SDL_ResetHint(SDL_HINT_RENDER_SCALE_QUALITY);
+    SDL_ScaleMode made = SDL_ScaleModeLinear;
+    if (texture && (SDL_GetTextureScaleMode(texture, &made) != 0 || made != scale)) {
+        SDL_DestroyTexture(texture);
+        SDL_SetError("the texture does not sample as asked");
+        return nullptr;
+    }
+    return texture;
+}
+
 /// With its edges at the nearest whole pixels.
 inline SDL_Rect toRect(const Rect& rect)
 {
