@@ -24,7 +24,7 @@ static_assert(sizeof(DrawList::Vertex) == sizeof(SDL_Vertex) &&
 constexpr double LEAST_SHARE_KEPT = 0.1;
 /// Each rectangle drawn costs a call a batch: beyond so many, the frame is drawn whole.
 constexpr std::size_t MOST_RECTANGLES_DRAWN = 24;
-/// The window's own, so that its pixels are kept as they are.
+/// Eight bits a channel, as the window has on the displays we know, so that its pixels are kept as they are.
 constexpr Uint32 KEPT_FORMAT = SDL_PIXELFORMAT_ARGB8888;
 
 /// Whether pixels of the box can fall within the rectangle, which touching it along an edge does not allow.
