@@ -30,7 +30,8 @@ struct Scene
     bool copies;
 };
 
-class SavingsTest : public GameTest, public testing::WithParamInterface<Scene>
+/// The game drawn as a window draws it and in other ways, to compare the pictures.
+class Drawings : public GameTest
 {
 protected:
     /// From the menus to the scene.
@@ -59,12 +60,40 @@ protected:
         return director.takeScreenshot();
     }
 
+    /// Draws frames as a window does and then whole, `between` running the game on before each, and
+    /// compares them; how many of them copied kept tiles.
+    template <class Between>
+    static int drawFramesBothWays(int drawings, const Between& between)
+    {
+        int copying = 0;
+        for (int drawing = 0; drawing < drawings; ++drawing) {
+            between();
+            const engine::Image kept = draw(true);
+            copying += engine::Director::instance().getWindow()->getLastCopied().empty() ? 0 : 1;
+            const engine::Image whole = draw(false);
+            EXPECT_FALSE(whole.pixels.empty());
+            EXPECT_EQ(whole.pixels.size(), kept.pixels.size());
+            if (whole.pixels.size() != kept.pixels.size())
+                return copying;
+            std::size_t differing = 0;
+            for (std::size_t i = 0; i < whole.pixels.size(); ++i)
+                differing += whole.pixels[i] != kept.pixels[i] ? 1 : 0;
+            EXPECT_EQ(differing, 0U) << "drawing " << drawing;
+        }
+        return copying;
+    }
+
     static void build(engine::DrawList& list)
     {
         engine::Director& director = engine::Director::instance();
         director.buildDrawList(list, director.getFrameSize());
     }
 };
+
+class SavingsTest : public Drawings, public testing::WithParamInterface<Scene>
+{};
+
+using KeptTilesTest = Drawings;
 
 TEST_P(SavingsTest, DrawsTheSamePicture)
 {
@@ -100,27 +129,31 @@ TEST_P(SavingsTest, DrawsTheSamePicture)
 TEST_P(SavingsTest, KeptTilesShowWhatDrawingThemAgainWould)
 {
     constexpr int DRAWINGS = 12;
-    constexpr int FRAMES_A_DRAWING = 2;
     startInMenus();
     open(GetParam().place);
     step(SETTLING_FRAMES);
     draw(true);
-
-    int copying = 0;
-    for (int drawing = 0; drawing < DRAWINGS; ++drawing) {
-        step(FRAMES_A_DRAWING);
-        const engine::Image kept = draw(true);
-        copying += engine::Director::instance().getWindow()->getLastCopied().empty() ? 0 : 1;
-        const engine::Image whole = draw(false);
-        ASSERT_FALSE(whole.pixels.empty());
-        ASSERT_EQ(whole.pixels.size(), kept.pixels.size());
-        std::size_t differing = 0;
-        for (std::size_t i = 0; i < whole.pixels.size(); ++i)
-            differing += whole.pixels[i] != kept.pixels[i] ? 1 : 0;
-        EXPECT_EQ(differing, 0U) << "drawing " << drawing;
-    }
     // Enough of each scene stands still from frame to frame for its pixels to be kept.
-    EXPECT_GE(copying, DRAWINGS - 2);
+    EXPECT_GE(drawFramesBothWays(DRAWINGS, [this] { step(2); }), DRAWINGS - 2);
+}
+
+// A battle played for a while, soldiers called and skills cast as they come ready, the field moving under
+// the camera: every frame, kept tiles and all, is what drawing it whole gives.
+TEST_F(KeptTilesTest, ABattlePlayedByTouchesShowsOnlyWhatDrawingItAgainWould)
+{
+    constexpr int DRAWINGS = 150;
+    startInMenus();
+    open(Place::BATTLE);
+    draw(true);
+    int drawing = 0;
+    const int copying = drawFramesBothWays(DRAWINGS, [&] {
+        if (++drawing % 10 == 0) {
+            tryRun("tap C_Button_Solider1");
+            tryRun("tap C_Button_Skill1");
+        }
+        step(3);
+    });
+    EXPECT_GT(copying, DRAWINGS / 4);
 }
 
 const Scene SCENES[] = {
