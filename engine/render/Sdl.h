@@ -51,9 +51,8 @@ inline Image toImage(SDL_Surface& surface)
     return image;
 }
 
-/// A texture that samples as `scale` says, null where SDL cannot make it. Setting the scale mode of a texture
-/// already made binds it behind the renderer's back, which can leave the next quad drawn with it in place of
-/// the texture that the renderer takes to be bound; so it is chosen as the texture is made.
+/// A texture that samples as `scale` says, null where SDL cannot make it. The sampling is chosen as the
+/// texture is made, so that no texture changes how it samples while frames are being drawn with it.
 inline SDL_Texture* createTexture(SDL_Renderer* renderer, Uint32 format, SDL_TextureAccess access, int width,
                                   int height, SDL_ScaleMode scale)
 {
